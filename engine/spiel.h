@@ -1,0 +1,39 @@
+#pragma once
+
+// The game's three entry points: a new game, a throw, a stone set by the player.
+
+#include <cstdint>
+
+#include "engine/spielzustand.h"
+#include "engine/wuerfel.h"
+#include "records/spielerdaten.h"
+
+// A won stake that lifts the credit above this resets the whole player record.
+inline constexpr std::int32_t Kreditgrenze = 5000000;
+
+class Spiel {
+public:
+    // Everything is held by reference and owned by the caller (the main window): the state and
+    // the record live as long as the program, the language flag is switched from outside.
+    Spiel(Spielzustand& Zustand, Spielerdaten& Daten, const Datenablage& Ablage, const bool& Tysk,
+          Spielanzeige& Anzeige, Zufallsquelle& Zufall)
+        : Z(Zustand), D(Daten), m_ablage(Ablage), m_tysk(Tysk), A(Anzeige), m_zufall(Zufall) {}
+
+    void Neues_Spiel();
+    void Wuerfeln();
+    void Stein_setzen(int Zeile, int Spalte);
+
+private:
+    void Verloren();
+    void Remis_durch_Wurf();
+
+    Spielzustand& Z;
+    Spielerdaten& D;
+    const Datenablage& m_ablage;
+    const bool& m_tysk;
+    Spielanzeige& A;
+    Zufallsquelle& m_zufall;
+    // True while a lost or drawn throw is being ended: pending events run then, and a throw
+    // among them must not play on the finished board.
+    bool m_wurf_endet = false;
+};

@@ -1,0 +1,29 @@
+#include "engine/wuerfel.h"
+
+#include <chrono>
+
+Uhr_Zufall::Uhr_Zufall()
+    : m_generator(static_cast<std::uint64_t>(
+          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+
+double Uhr_Zufall::Ziehen() {
+    // The top 53 bits as a fraction: exactly uniform on [0, 1) and never 1, which
+    // std::generate_canonical does not promise.
+    return static_cast<double>(m_generator() >> 11) * 0x1.0p-53;
+}
+
+void Wuerfel_werfen(Spielzustand& Zustand, Zufallsquelle& Zufall) {
+    auto Ganz = [&](int Anzahl) { return static_cast<int>(Anzahl * Zufall.Ziehen()) + 1; };
+
+    const int k1 = Ganz(3);
+    int k2 = Ganz(3);
+    while (k2 == k1) k2 = Ganz(3);
+    const int k3 = 6 - k1 - k2;
+    const int s1 = Ganz(6);
+    const int s2 = Ganz(6);
+    const int s3 = Ganz(6);
+
+    Zustand.Wurf = {{Wuerfel_Zahl(k1, s1), Wuerfel_Zahl(k2, s2), Wuerfel_Zahl(k3, s3)}};
+    Zustand.Reihenfolge = {{static_cast<std::int16_t>(k1), static_cast<std::int16_t>(k2),
+                            static_cast<std::int16_t>(k3)}};
+}

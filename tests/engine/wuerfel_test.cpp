@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/wuerfel.h"
+#include "protokoll.h"
+
+namespace {
+
+TEST(Wuerfel, ZahlNimmtDenWuerfelZuerstUndDieSeiteZweitens) {
+    // Die 2 carries 1, 3, 4, 5, 8, 9; face 2 of die 1 is 2, of die 3 is 3.
+    EXPECT_EQ(Wuerfel_Zahl(2, 2), 3);
+    EXPECT_EQ(Wuerfel_Zahl(1, 2), 2);
+    EXPECT_EQ(Wuerfel_Zahl(3, 6), 8);
+    EXPECT_EQ(Wuerfel_Zahl(1, 6), 9);
+}
+
+struct Wurffall {
+    const char* Name;
+    std::vector<double> Ziehungen;
+    Dreier Reihenfolge, Wurf;
+    std::size_t Verbraucht;
+};
+void PrintTo(const Wurffall& f, std::ostream* os) {
+    *os << f.Name;
+}
+
+class Wurfregel : public ::testing::TestWithParam<Wurffall> {};
+
+TEST_P(Wurfregel, ZiehungenErgebenReihenfolgeUndZahlen) {
+    const Wurffall& f = GetParam();
+    Feste_Ziehungen Zufall;
+    for (double d : f.Ziehungen) Zufall.Anhaengen({d});
+    Spielzustand z;
+    Wuerfel_werfen(z, Zufall);
+    EXPECT_EQ(z.Reihenfolge.Werte, f.Reihenfolge.Werte);
+    EXPECT_EQ(z.Wurf.Werte, f.Wurf.Werte);
+    EXPECT_EQ(Zufall.Verbraucht(), f.Verbraucht) << "a throw draws nothing more than it needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Wurfregel,
+    ::testing::Values(
+        // The second die is drawn again while it equals the first.
+        Wurffall{"Wiederholung", {0.1, 0.2, 0.5, 0.0, 0.99, 0.4}, {{1, 2, 3}}, {{1, 9, 4}}, 6},
+        // Draws just below 1 give die 3 and face 6, never one past; 0 gives die 1 and face 1.
+        Wurffall{"Raender",
+                 {0.9999999999, 0.0, 0.9999999999, 0.0, 0.9999999999, 0.7},
+                 {{3, 1, 2}},
+                 {{8, 1, 9}},
+                 5},
+        Wurffall{"DreiMalGleich",
+                 {0.5, 0.5, 0.5, 0.5, 0.9, 0.0, 0.0, 0.0},
+                 {{2, 3, 1}},
+                 {{1, 2, 1}},
+                 8}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Wuerfel, UhrZufallLiefertNurZahlenAusDemHalboffenenIntervall) {
+    Uhr_Zufall Zufall;
+    for (int i = 0; i < 100000; ++i) {
+        const double r = Zufall.Ziehen();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+}
+
+TEST(Wuerfel, VieleWuerfeHabenJedeReihenfolgeUndNieDreiGleiche) {
+    Uhr_Zufall Zufall;
+    std::set<std::array<std::int16_t, 3>> Reihenfolgen;
+    std::array<int, 10> Haeufigkeit{};
+    for (int i = 0; i < 20000; ++i) {
+        Spielzustand z;
+        Wuerfel_werfen(z, Zufall);
+        Reihenfolgen.insert(z.Reihenfolge.Werte);
+        auto r = z.Reihenfolge.Werte;
+        std::sort(r.begin(), r.end());
+        ASSERT_EQ(r, (std::array<std::int16_t, 3>{1, 2, 3}));
+        ASSERT_FALSE(z.Wurf(1) == z.Wurf(2) && z.Wurf(2) == z.Wurf(3));
+        for (int j = 1; j <= 3; ++j) {
+            ASSERT_EQ(z.Wurf(j), [&] {
+                for (int s = 1; s <= 6; ++s)
+                    if (Wuerfel_Zahl(z.Reihenfolge(j), s) == z.Wurf(j)) return z.Wurf(j);
+                return std::int16_t{0};
+            }()) << "each number must stand on the die that threw it";
+            ++Haeufigkeit[static_cast<std::size_t>(z.Wurf(j))];
+        }
+    }
+    EXPECT_EQ(Reihenfolgen.size(), 6u);
+    // Every number is on two of eighteen faces: 1/9 of 60000 numbers, far from either side.
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_GT(Haeufigkeit[static_cast<std::size_t>(n)], 6000) << "number " << n;
+        EXPECT_LT(Haeufigkeit[static_cast<std::size_t>(n)], 7400) << "number " << n;
+    }
+}
+
+}  // namespace
