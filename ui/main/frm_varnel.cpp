@@ -1,0 +1,279 @@
+#include "ui/main/frm_varnel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "engine/meldungen.h"
+#include "ui/main/farben.h"
+#include "ui/main/symbol.h"
+
+namespace {
+
+constexpr double Twips_je_Einheit = 15;   // 96 dpi, whatever the screen says
+constexpr int Breite = 495, Hoehe = 400;  // the client area's logical system, one unit a pixel
+constexpr int Feldgroesse = 500;
+constexpr double Bild_links = 168, Bild_oben = 40;  // where every board paint puts the board
+
+QString Q(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+QLabel* Statuszeile(QWidget* Eltern, int y, const QColor& Textfarbe) {
+    auto* l = new QLabel(Eltern);
+    l->setGeometry(24, y, 145, 17);
+    l->setFont(Schrift(9.75, false));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Farbe::Gruen);
+    p.setColor(QPalette::WindowText, Textfarbe);
+    l->setPalette(p);
+    return l;
+}
+
+}  // namespace
+
+frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::path Ordner)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Flaeche(new Zeichenflaeche),
+      Bild(new Zeichenflaeche(Flaeche)),
+      m_ablage(std::move(Ordner)),
+      m_brett(*Bild, Zustand),
+      m_wuerfelanzeige(*Flaeche) {
+    Fenster_anmelden(this);
+    Hinweis_zeigen = [this](const QString& Titel, const QString& Text) {
+        QMessageBox::warning(isVisible() ? this : nullptr, Titel, Text);
+    };
+
+    // Form_Load: the random source is seeded once, here; the dice table is a constant.
+    m_zufall = Zufall ? std::move(Zufall) : std::make_unique<Uhr_Zufall>();
+    m_laden = m_ablage.Datei_laden(Daten);
+    Tysk = true;
+    m_spiel = std::make_unique<Spiel>(Zustand, Daten, m_ablage, Tysk, *this, *m_zufall);
+
+    setWindowTitle("Varnel");
+    setWindowIcon(QIcon(QPixmap::fromImage(Varnel_Symbol())));
+    Steuerelemente_anlegen();
+    Menues_anlegen();
+    Platzieren();
+    Flaeche->Massstab_setzen(Breite, Hoehe);
+    m_brett.Feldgroesse = Feldgroesse;
+    m_spiel->Neues_Spiel();
+}
+
+frm_Varnel::~frm_Varnel() = default;
+
+void frm_Varnel::Steuerelemente_anlegen() {
+    // The client area is fixed at the logical size: the window follows it, the menu bar sits
+    // above it, and the user cannot resize it.
+    Flaeche->setFixedSize(Breite, Hoehe);
+    Flaeche->setFont(Schrift(8.25, true));
+    Flaeche->setSchriftgroesse(8.25);
+    Flaeche->setHintergrundfarbe(Farbe::Gruen);
+    Flaeche->setVordergrundfarbe(palette().color(QPalette::WindowText));
+    Flaeche->Bei_Paint = [this] { Form_Paint(); };
+    setCentralWidget(Flaeche);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Bild->setGeometry(168, 24, 297, 297);
+    Bild->setFont(Schrift(8.25, false));
+    Bild->setHintergrundfarbe(palette().color(QPalette::Button));
+    Bild->setVordergrundfarbe(palette().color(QPalette::WindowText));
+    Bild->Bei_Paint = [this] { Bild_Paint(); };
+    Bild->Bei_Maustaste = [this](Qt::MouseButton Taste, double x, double y) {
+        Bild_MouseDown(Taste, x, y);
+    };
+
+    cmd_Wuerfeln = new QPushButton(QString::fromUtf8("Würfeln"), Flaeche);
+    cmd_Wuerfeln->setGeometry(8, 296, 129, 49);
+    cmd_Wuerfeln->setFont(Schrift(12, true));
+    connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] { m_spiel->Wuerfeln(); });
+
+    lbl_Meldungen = Statuszeile(Flaeche, 352, Farbe::Meldungstext);
+    lbl_Zug = Statuszeile(Flaeche, 376, palette().color(QPalette::WindowText));
+}
+
+void frm_Varnel::Menues_anlegen() {
+    QMenuBar* Leiste = menuBar();
+    // Commands that stand on the bar itself must stay there, not in a desktop's global menu.
+    Leiste->setNativeMenuBar(false);
+
+    mnu_Spiel = Leiste->addMenu("&Spiel");
+    mnu_neu = mnu_Spiel->addAction("&neu", this, [this] { mnu_neu_Click(); });
+    mnu_exit = mnu_Spiel->addAction("&Beenden", this, [this] { Speichern_und_Beenden(); });
+    mnu_Optionen = Leiste->addMenu("&Optionen");
+    mnu_Statistik = mnu_Optionen->addAction("&Statistik", this, [this] { mnu_Statistik_Click(); });
+    mnu_Regeln = Leiste->addAction("&Regeln", this, [this] { mnu_Regeln_Click(); });
+    mnu_TessimWuerfel = Leiste->addAction(QString::fromUtf8("&Tessim'sche Würfel"), this,
+                                          [this] { mnu_TessimWuerfel_Click(); });
+    mnu_Geld = Leiste->addAction("&Geld", this, [this] { mnu_Geld_Click(); });
+    mnu_Sprache = Leiste->addAction("&englisch", this, [this] { mnu_Sprache_Click(); });
+}
+
+void frm_Varnel::Platzieren() {
+    // Left a 4.4th and top a fifth of the screen; in twips, so in pixels at 15 twips each.
+    const QScreen* Bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (Bildschirm == nullptr) return;
+    const QRect Ganz = Bildschirm->geometry();
+    const double Links_twips = Ganz.width() * Twips_je_Einheit / 4.4;
+    const double Oben_twips = Ganz.height() * Twips_je_Einheit / 5;
+    move(Ganz.x() + qRound(Links_twips / Twips_je_Einheit),
+         Ganz.y() + qRound(Oben_twips / Twips_je_Einheit));
+}
+
+void frm_Varnel::showEvent(QShowEvent* Ereignis) {
+    QMainWindow::showEvent(Ereignis);
+    if (m_gezeigt) return;
+    m_gezeigt = true;
+    // Tell the user once, when there is a window to tell it over, that the old record could not
+    // be read and where it now lies.
+    if (m_laden.Ergebnis == Ladeergebnis::Art::beiseitegelegt) {
+        QTimer::singleShot(0, this, [this] {
+            const QString Datei = QString::fromStdString(std::string(Spielerdatei));
+            QString Text =
+                Tysk ? QString(
+                           "Die Spielerdatei \"%1\" war nicht lesbar; das Spiel beginnt mit "
+                           "einem neuen Spielstand.")
+                           .arg(Datei)
+                     : QString(
+                           "The player file \"%1\" could not be read; the game starts with "
+                           "a new record.")
+                           .arg(Datei);
+            if (!m_laden.Beiseite.empty())
+                Text += "\n\n" + (Tysk ? QString("Die alte Datei liegt jetzt unter:\n%1")
+                                       : QString("The old file is kept as:\n%1"))
+                                     .arg(QString::fromStdString(
+                                         std::filesystem::absolute(m_laden.Beiseite).string()));
+            Hinweis_zeigen("Varnel", Text);
+        });
+    }
+}
+
+// --- paints --------------------------------------------------------------------------
+
+void frm_Varnel::Form_Paint() {
+    m_wuerfelanzeige.Achse_beschriften();
+    // The small emblem joins here when the window gets its emblem.
+}
+
+void frm_Varnel::Bild_Paint() {
+    Bild->Leeren();
+    Flaeche->Auffrischen();
+    // From the first board paint on, the main window's drawings are kept.
+    Flaeche->Inhalt_behalten(true);
+    Bild->move(qRound(Bild_links), qRound(Bild_oben));
+    m_brett.Gitter_und_Steine_zeichnen();
+    Meldung_zeigen();
+}
+
+void frm_Varnel::Bild_MouseDown(Qt::MouseButton, double x, double y) {
+    // Every button sets stones alike.
+    const auto [Zeile, Spalte] = m_brett.Feld_unter(x, y);
+    m_spiel->Stein_setzen(Zeile, Spalte);
+}
+
+// --- Spielanzeige --------------------------------------------------------------------
+
+void frm_Varnel::Stein_zeichnen(int Zeile, int Spalte, int Besitzer) {
+    m_brett.Stein_zeichnen(Zeile, Spalte, Besitzer);
+}
+
+void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) {
+    m_brett.Reihe_zeichnen(Zeile1, Spalte1, Zeile2, Spalte2);
+}
+
+void frm_Varnel::Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) {
+    m_wuerfelanzeige.Wurf_zeigen(Reihenfolge, Wurf, Bild->x());
+}
+
+void frm_Varnel::Meldung_setzen(std::string_view Text) {
+    lbl_Meldungen->setText(Q(Text));
+}
+
+void frm_Varnel::Zug_setzen(std::string_view Text) {
+    lbl_Zug->setText(Q(Text));
+}
+
+void frm_Varnel::Geldmenue_freigeben(bool Wert) {
+    mnu_Geld->setEnabled(Wert);
+}
+
+// The statistics and money windows are not there yet: their calls do nothing.
+void frm_Varnel::Statistik_zeigen() {}
+void frm_Varnel::Geld_zeigen(bool) {}
+void frm_Varnel::Geld_Meldung_setzen(std::string_view) {}
+void frm_Varnel::Kredit_anzeigen(std::int32_t) {}
+
+void frm_Varnel::Spielfeld_leeren() {
+    Flaeche->Leeren();
+    Bild->Auffrischen();
+    m_wuerfelanzeige.Neues_Spiel();
+    // The small emblem joins here when the window gets its emblem.
+}
+
+void frm_Varnel::Ereignisse_abarbeiten() {
+    QCoreApplication::processEvents();
+}
+
+// --- own operations ------------------------------------------------------------------
+
+void frm_Varnel::Meldung_zeigen() {
+    if (!Zustand.Spieler) {
+        Meldung_setzen(Meldung::Wuerfeln(Tysk));
+        Zug_setzen("");
+    } else {
+        Meldung_setzen(Meldung::Ziehen(Tysk));
+        Zug_setzen(Zustand.Zweiter_Zug ? Meldung::Zweiter_Zug(Tysk) : Meldung::Erster_Zug(Tysk));
+    }
+}
+
+void frm_Varnel::Speichern_und_Beenden() {
+    // Closing the main window below comes back here; the first run does all the work.
+    if (m_beendet) return;
+    m_beendet = true;
+
+    const Schreibergebnis Ergebnis = m_ablage.Datei_schreiben(Daten, Spielerdatei);
+    if (!Ergebnis) {
+        const QString Datei =
+            QString::fromStdString(std::filesystem::absolute(m_ablage.Pfad(Spielerdatei)).string());
+        Hinweis_zeigen("Varnel",
+                       (Tysk ? QString("Der Spielstand konnte nicht in \"%1\" gespeichert "
+                                       "werden:\n%2")
+                             : QString("The record could not be saved to \"%1\":\n%2"))
+                           .arg(Datei, QString::fromStdString(Ergebnis.Fehler)));
+    }
+
+    for (auto it = m_fenster.rbegin(); it != m_fenster.rend(); ++it)
+        if (*it) (*it)->close();
+    QCoreApplication::exit(0);
+}
+
+void frm_Varnel::closeEvent(QCloseEvent* Ereignis) {
+    Speichern_und_Beenden();
+    Ereignis->accept();
+}
+
+// --- menu commands -------------------------------------------------------------------
+
+void frm_Varnel::mnu_neu_Click() {
+    m_spiel->Neues_Spiel();
+}
+
+// The windows behind these commands and the language switch come later; until then the
+// commands do nothing.
+void frm_Varnel::mnu_Statistik_Click() {
+    Statistik_zeigen();
+}
+void frm_Varnel::mnu_Regeln_Click() {}
+void frm_Varnel::mnu_TessimWuerfel_Click() {}
+void frm_Varnel::mnu_Geld_Click() {}
+void frm_Varnel::mnu_Sprache_Click() {}

@@ -1,0 +1,111 @@
+#pragma once
+
+// The main window: board, throw button, status lines and menus. It owns the game state and the
+// player record for the whole run and is the engine's display.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/spiel.h"
+#include "engine/spielzustand.h"
+#include "engine/wuerfel.h"
+#include "records/spielerdaten.h"
+#include "ui/canvas/zeichenflaeche.h"
+#include "ui/main/brettansicht.h"
+#include "ui/main/wuerfelanzeige.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+class frm_Varnel : public QMainWindow, public Spielanzeige {
+    Q_OBJECT
+
+public:
+    // Zufall: the dice's random source (a clock-seeded one when none is given).
+    // Ordner: where the data files live (the working directory when none is given).
+    explicit frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall = nullptr,
+                        std::filesystem::path Ordner = ".");
+    ~frm_Varnel() override;
+
+    // --- Spielanzeige ------------------------------------------------------------------
+    void Stein_zeichnen(int Zeile, int Spalte, int Besitzer) override;
+    void Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) override;
+    void Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) override;
+    void Meldung_setzen(std::string_view Text) override;
+    void Zug_setzen(std::string_view Text) override;
+    void Geldmenue_freigeben(bool Wert) override;
+    void Statistik_zeigen() override;
+    void Geld_zeigen(bool modal) override;
+    void Geld_Meldung_setzen(std::string_view Text) override;
+    void Kredit_anzeigen(std::int32_t Wert) override;
+    void Spielfeld_leeren() override;
+    void Ereignisse_abarbeiten() override;
+
+    void Meldung_zeigen();
+    void Speichern_und_Beenden();
+
+    // Every window of the program, in the order of creation; the main window comes first.
+    void Fenster_anmelden(QWidget* Fenster) { m_fenster.push_back(Fenster); }
+
+    // How the user is told about the data file; a message box unless replaced (tests).
+    std::function<void(const QString& Titel, const QString& Text)> Hinweis_zeigen;
+
+    // --- the run's data, read and written by the other windows -------------------------
+    Spielzustand Zustand;
+    Spielerdaten Daten;
+    bool Tysk = true;
+
+    // --- controls ----------------------------------------------------------------------
+    Zeichenflaeche* Flaeche = nullptr;  // the client area's own surface
+    Zeichenflaeche* Bild = nullptr;     // the board
+    QPushButton* cmd_Wuerfeln = nullptr;
+    QLabel* lbl_Meldungen = nullptr;
+    QLabel* lbl_Zug = nullptr;
+    QMenu* mnu_Spiel = nullptr;
+    QAction* mnu_neu = nullptr;
+    QAction* mnu_exit = nullptr;
+    QMenu* mnu_Optionen = nullptr;
+    QAction* mnu_Statistik = nullptr;
+    QAction* mnu_Regeln = nullptr;
+    QAction* mnu_TessimWuerfel = nullptr;
+    QAction* mnu_Geld = nullptr;
+    QAction* mnu_Sprache = nullptr;
+
+    Spiel& Engine() { return *m_spiel; }
+    Wuerfelanzeige& Wuerfelfeld() { return m_wuerfelanzeige; }
+    Brettansicht& Brett() { return m_brett; }
+
+protected:
+    void closeEvent(QCloseEvent* Ereignis) override;  // Form_Unload
+    void showEvent(QShowEvent* Ereignis) override;
+
+private:
+    void Steuerelemente_anlegen();
+    void Menues_anlegen();
+    void Platzieren();
+    void Form_Paint();
+    void Bild_Paint();
+    void Bild_MouseDown(Qt::MouseButton Taste, double x, double y);
+    void mnu_neu_Click();
+    void mnu_Statistik_Click();
+    void mnu_Regeln_Click();
+    void mnu_TessimWuerfel_Click();
+    void mnu_Geld_Click();
+    void mnu_Sprache_Click();
+
+    Datenablage m_ablage;
+    std::unique_ptr<Zufallsquelle> m_zufall;
+    Ladeergebnis m_laden;
+    std::unique_ptr<Spiel> m_spiel;
+    Brettansicht m_brett;
+    Wuerfelanzeige m_wuerfelanzeige;
+    std::vector<QPointer<QWidget>> m_fenster;
+    bool m_beendet = false;
+    bool m_gezeigt = false;
+};

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test in one place, for a fresh Debian 12 machine.
+#
+#   ./varnel.sh run     install what is missing, build, start the game
+#   ./varnel.sh test    install what is missing, build with sanitizers, run every test
+#   ./varnel.sh bench   install what is missing, build optimised, run the benchmarks
+#
+# Installing needs root (or sudo); nothing is installed when everything is there already.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core
+        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+
+installieren() {
+    local fehlt=()
+    for p in "${PAKETE[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlt+=("$p")
+    done
+    [ ${#fehlt[@]} -eq 0 ] && return 0
+    echo "Installing: ${fehlt[*]}"
+    local als_root=()
+    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+    "${als_root[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlt[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-}" in
+run)
+    installieren
+    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_TESTS=OFF
+    cmake --build build-release -j "$jobs" --target varnel
+    exec ./build-release/app/varnel
+    ;;
+test)
+    installieren
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEL_SANITIZE=ON
+    cmake --build build-test -j "$jobs"
+    ctest --test-dir build-test --output-on-failure -j "$jobs"
+    ;;
+bench)
+    installieren
+    cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_TESTS=OFF -DVARNEL_BENCH=ON
+    cmake --build build-bench -j "$jobs"
+    for b in build-bench/bench/*_bench; do echo "== $b"; "$b"; done
+    ;;
+*)
+    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac
