@@ -44,7 +44,9 @@ bench)
     installieren
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_TESTS=OFF -DVARNEL_BENCH=ON
     cmake --build build-bench -j "$jobs"
-    for b in build-bench/bench/*_bench; do echo "== $b"; "$b"; done
+    build-bench/bench/engine_bench
+    QT_QPA_PLATFORM=offscreen build-bench/bench/throw_bench
+    QT_QPA_PLATFORM=offscreen build-bench/bench/start_bench compare 25
     ;;
 *)
     sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'

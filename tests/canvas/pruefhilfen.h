@@ -19,17 +19,17 @@ inline std::unique_ptr<Zeichenflaeche> Neue_Flaeche(QWidget* Eltern = nullptr) {
     return f;
 }
 
-inline double Verhaeltnis(const Zeichenflaeche& f) {
+inline double Verhaeltnis(Zeichenflaeche& f) {
     return f.Bild().devicePixelRatio();
 }
 
-inline QColor Farbe_bei(const Zeichenflaeche& f, double x, double y) {
+inline QColor Farbe_bei(Zeichenflaeche& f, double x, double y) {
     const double r = Verhaeltnis(f);
     return f.Bild().pixelColor(int(x * r), int(y * r));
 }
 
 // Whether the colour appears within one DIP of (x, y): outlines may sit half a pixel either way.
-inline bool Farbe_nahe(const Zeichenflaeche& f, double x, double y, const QColor& Farbe) {
+inline bool Farbe_nahe(Zeichenflaeche& f, double x, double y, const QColor& Farbe) {
     const double r = Verhaeltnis(f);
     const QImage& b = f.Bild();
     for (int py = int((y - 1) * r); py <= int((y + 1) * r); ++py)
@@ -38,7 +38,7 @@ inline bool Farbe_nahe(const Zeichenflaeche& f, double x, double y, const QColor
     return false;
 }
 
-inline int Anzahl(const Zeichenflaeche& f, const QRectF& Bereich_dip, const QColor& Farbe) {
+inline int Anzahl(Zeichenflaeche& f, const QRectF& Bereich_dip, const QColor& Farbe) {
     const double r = Verhaeltnis(f);
     const QRect Bereich = QRectF(Bereich_dip.topLeft() * r, Bereich_dip.size() * r).toRect();
     int n = 0;
@@ -49,7 +49,7 @@ inline int Anzahl(const Zeichenflaeche& f, const QRectF& Bereich_dip, const QCol
 }
 
 // Bounding box, in DIP, of everything that is not background.
-inline QRectF Tinte(const Zeichenflaeche& f) {
+inline QRectF Tinte(Zeichenflaeche& f) {
     const QImage& b = f.Bild();
     QRect Box;
     for (int py = 0; py < b.height(); ++py)

@@ -41,7 +41,9 @@ Zeichenflaeche::Zeichenflaeche(QWidget* Eltern) : QWidget(Eltern) {
     m_vordergrund = Standard.color(QPalette::WindowText);
     // The blit covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Bild_bereitstellen();
+    // The image itself waits for the first drawing: a fresh widget has no final size yet, and a
+    // large image made now would only be made again.
+    Masse_aktualisieren();
 }
 
 // --- image and coordinates -------------------------------------------------------------
@@ -54,7 +56,20 @@ QTransform Zeichenflaeche::Abbildung() const {
     return {sx, 0, 0, sy, -m_x1 * sx, -m_y1 * sy};
 }
 
-void Zeichenflaeche::Bild_bereitstellen() {
+const QImage& Zeichenflaeche::Bild() {
+    Bild_bereitstellen();
+    return m_bild;
+}
+
+void Zeichenflaeche::Masse_aktualisieren() {
+    if (!m_einheiten_gesetzt) {
+        m_breite = width();
+        m_hoehe = height();
+    }
+    m_transform = Abbildung();
+}
+
+void Zeichenflaeche::Bild_bereitstellen(bool Inhalt_uebernehmen) {
     const qreal dpr = devicePixelRatioF();
     const QSize Pixel = (QSizeF(size()) * dpr).toSize().expandedTo(QSize(1, 1));
     if (m_bild.size() != Pixel || m_bild.devicePixelRatio() != dpr) {
@@ -64,7 +79,7 @@ void Zeichenflaeche::Bild_bereitstellen() {
         Neu.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         Neu.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         Neu.fill(m_hintergrund);
-        if (!m_bild.isNull()) {
+        if (Inhalt_uebernehmen && !m_bild.isNull()) {
             // Both images carry their ratio, so a change of screen rescales the old content.
             QPainter Maler(&Neu);
             Maler.drawImage(QPointF(0, 0), m_bild);
@@ -72,11 +87,7 @@ void Zeichenflaeche::Bild_bereitstellen() {
         m_bild = std::move(Neu);
         if (!m_behalten) m_neu_zeichnen = true;
     }
-    if (!m_einheiten_gesetzt) {
-        m_breite = width();
-        m_hoehe = height();
-    }
-    m_transform = Abbildung();
+    Masse_aktualisieren();
 }
 
 void Zeichenflaeche::Zeichnen(const std::function<void(QPainter&)>& Schritt) {
@@ -126,8 +137,11 @@ QPen Zeichenflaeche::Stift(const std::optional<QColor>& Farbe) const {
 }
 
 void Zeichenflaeche::Leeren() {
-    Bild_bereitstellen();
-    m_bild.fill(m_hintergrund);
+    // An image not made yet starts out in the background colour anyway.
+    if (!m_bild.isNull()) {
+        Bild_bereitstellen(false);
+        m_bild.fill(m_hintergrund);
+    }
     m_marke_x = 0;
     m_marke_y = 0;
     if (!m_im_paint_event) update();
@@ -250,8 +264,10 @@ void Zeichenflaeche::setHintergrundfarbe(const QColor& Farbe) {
     Farben.setColor(backgroundRole(), Farbe);
     setPalette(Farben);
     setAutoFillBackground(true);
-    Bild_bereitstellen();
-    m_bild.fill(Farbe);
+    if (!m_bild.isNull()) {
+        Bild_bereitstellen(false);
+        m_bild.fill(Farbe);
+    }
     if (!m_im_paint_event) update();
 }
 
@@ -293,7 +309,9 @@ void Zeichenflaeche::paintEvent(QPaintEvent* Ereignis) {
 }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent*) {
-    Bild_bereitstellen();
+    // The image follows at the next drawing or paint, keeping what it holds.
+    Masse_aktualisieren();
+    if (!m_behalten) m_neu_zeichnen = true;
 }
 
 void Zeichenflaeche::showEvent(QShowEvent*) {

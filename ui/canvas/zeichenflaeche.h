@@ -84,7 +84,7 @@ public:
     void Auffrischen();
 
     // The current image (device pixels, device pixel ratio set), e.g. for checks.
-    const QImage& Bild() const { return m_bild; }
+    const QImage& Bild();
 
     // --- events for the owner --------------------------------------------------------
     std::function<void()> Bei_Paint;                                         // Paint
@@ -98,8 +98,11 @@ protected:
 
 private:
     QTransform Abbildung() const;  // logical units -> device pixels at the current size and ratio
-    void Bild_bereitstellen();     // image in step with the widget's size and ratio
-    void Neu_zeichnen();           // clear, then let the owner draw (Bei_Paint)
+    // Image in step with the widget's size and ratio; the old content is kept unless it is
+    // about to be overwritten anyway.
+    void Bild_bereitstellen(bool Inhalt_uebernehmen = true);
+    void Masse_aktualisieren();  // units in step with the widget's size
+    void Neu_zeichnen();         // clear, then let the owner draw (Bei_Paint)
     void Zeichnen(const std::function<void(QPainter&)>& Schritt);  // in device pixels
     QPen Stift(const std::optional<QColor>& Farbe) const;
     QFont Zeichenschrift() const;
