@@ -199,6 +199,20 @@ TEST(HauptfensterStart, UnlesbareDateiWirdEinmalGemeldet) {
     EXPECT_EQ(f.Daten, Spielerdaten{});
 }
 
+TEST(HauptfensterStart, DatenLiegenImArbeitsverzeichnis) {
+    Temp_Ordner o;
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(o.Pfad());
+    {
+        frm_Varnel f(std::make_unique<Feste_Ziehungen>());
+        EXPECT_EQ(o.Lesen("Gorma_.dat"), "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
+        f.Daten.remis_partien = 5;
+        f.mnu_exit->trigger();
+    }
+    std::filesystem::current_path(vorher);
+    EXPECT_EQ(o.Lesen("Gorma_.dat"), "0\r\n0\r\n5\r\n0\r\n0\r\n5000\r\n0\r\n");
+}
+
 TEST(Symbol, FuenfSaeulenAusPunktenOhneEcken) {
     const QImage s = Varnel_Symbol();
     ASSERT_EQ(s.size(), QSize(32, 32));

@@ -130,8 +130,12 @@ QPointF Zeichenflaeche::Logisch(QPointF Pixel) const {
 // --- drawing -----------------------------------------------------------------------------
 
 QPen Zeichenflaeche::Stift(const std::optional<QColor>& Farbe) const {
-    QPen Ergebnis(Farbe.value_or(m_vordergrund), std::max(m_stiftbreite, 1) * devicePixelRatioF(),
-                  Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    // Whole device pixels: at ratios like 1.25 a fractional width would come out one pixel
+    // wide here and two there, and a grid would look uneven.
+    const double Breite =
+        std::max(1.0, std::round(std::max(m_stiftbreite, 1) * devicePixelRatioF()));
+    QPen Ergebnis(Farbe.value_or(m_vordergrund), Breite, Qt::SolidLine, Qt::SquareCap,
+                  Qt::MiterJoin);
     Ergebnis.setCosmetic(true);
     return Ergebnis;
 }
