@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <limits>
-
 #include "partie.h"
 
 namespace {
