@@ -7,12 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -49,43 +44,6 @@ std::optional<std::int32_t> Zahl_lesen(std::string_view Zeile) {
     return Wert;
 }
 
-std::string Systemfehler(int Nummer) {
-    return std::strerror(Nummer);
-}
-
-// First name beside the file that is not taken yet: "<name>.unlesbar", "<name>.unlesbar.2", ...
-fs::path Freier_Name_fuer_Unlesbares(const fs::path& Datei) {
-    fs::path Name = Datei;
-    Name += ".unlesbar";
-    std::error_code Fehler;
-    for (int n = 2; fs::exists(fs::symlink_status(Name, Fehler)); ++n) {
-        Name = Datei;
-        Name += ".unlesbar." + std::to_string(n);
-    }
-    return Name;
-}
-
-// The whole content of a regular file, or nothing (with the reason) when it cannot be read.
-std::optional<std::string> Ganz_lesen(const fs::path& Datei, std::string& Grund) {
-    std::error_code Fehler;
-    if (!fs::is_regular_file(Datei, Fehler)) {
-        Grund = Fehler ? Fehler.message() : "not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream Ein(Datei, std::ios::binary);
-    if (!Ein) {
-        Grund = Systemfehler(errno ? errno : EIO);
-        return std::nullopt;
-    }
-    std::ostringstream Puffer;
-    Puffer << Ein.rdbuf();
-    if (Ein.bad()) {
-        Grund = "read error";
-        return std::nullopt;
-    }
-    return std::move(Puffer).str();
-}
-
 }  // namespace
 
 std::string Dateiinhalt(const Spielerdaten& Daten) {
@@ -113,47 +71,31 @@ std::optional<Spielerdaten> Dateiinhalt_lesen(std::string_view Inhalt) {
     return Daten;
 }
 
-Schreibergebnis Datei_ersetzen(const fs::path& Ziel, std::string_view Inhalt) {
-    const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
-    std::string Muster = (Ordner / ("." + Ziel.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(Muster.data());
-    if (fd < 0) return {false, Systemfehler(errno)};
+std::optional<Spielerdaten> Dateianfang_lesen(std::string_view Bytes, bool Ganz) {
+    if (!Ganz && std::count(Bytes.begin(), Bytes.end(), '\n') < 7) return std::nullopt;
+    return Dateiinhalt_lesen(Bytes);
+}
 
-    // mkstemp makes the file private; give it the rights a plainly created file would get, or
-    // keep those of the file it replaces.
-    struct stat Alt {};
-    mode_t Rechte = 0;
-    if (::stat(Ziel.c_str(), &Alt) == 0) {
-        Rechte = Alt.st_mode & 07777;
-    } else {
-        const mode_t Maske = ::umask(0);
-        ::umask(Maske);
-        Rechte = 0666 & ~Maske;
-    }
-    ::fchmod(fd, Rechte);
-
-    int Fehlernummer = 0;
-    std::string_view Rest = Inhalt;
-    while (!Rest.empty() && Fehlernummer == 0) {
-        const ssize_t n = ::write(fd, Rest.data(), Rest.size());
-        if (n < 0) {
-            if (errno != EINTR) Fehlernummer = errno;
-        } else {
-            Rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
-    if (Fehlernummer == 0 && ::fsync(fd) != 0) Fehlernummer = errno;
-    if (::close(fd) != 0 && Fehlernummer == 0) Fehlernummer = errno;
-    if (Fehlernummer == 0 && ::rename(Muster.c_str(), Ziel.c_str()) != 0) Fehlernummer = errno;
-    if (Fehlernummer != 0) {
-        ::unlink(Muster.c_str());
-        return {false, Systemfehler(Fehlernummer)};
+std::string Mangelgrund(Mangel Art, bool Tysk) {
+    switch (Art) {
+        case Mangel::keiner:
+            break;
+        case Mangel::keine_Datei:
+            return Tysk ? "Dort steht keine gewöhnliche Datei" : "Not a regular file";
+        case Mangel::kein_Datensatz:
+            return Tysk ? "Sie enthält nicht sieben ganze Zahlen"
+                        : "It does not hold seven whole numbers";
+        case Mangel::zu_lang:
+            return Tysk ? "Ihre ersten sieben Zeilen sind zu lang"
+                        : "Its first seven lines are too long";
     }
     return {};
 }
 
 Schreibergebnis Datenablage::Datei_schreiben(const Spielerdaten& Daten,
                                              std::string_view Dateiname) const {
+    if (m_gesperrt != 0 && Dateiname == Spielerdatei)
+        return {false, m_gesperrt, Fehlergrund(m_gesperrt, false)};
     return Datei_ersetzen(Pfad(Dateiname), Dateiinhalt(Daten));
 }
 
@@ -163,32 +105,88 @@ Schreibergebnis Datenablage::Datei_zuruecksetzen(Spielerdaten& Daten) const {
     return Ergebnis;
 }
 
-Ladeergebnis Datenablage::Datei_laden(Spielerdaten& Daten) const {
+void Datenablage::Reste_entfernen() const {
+    for (const std::string_view Name : {Spielerdatei, Statistikdatei}) {
+        Zwischendateien_entfernen(m_ordner, Name);
+        int Fehler = 0;
+        const fs::path Ziel = Verknuepfung_folgen(Pfad(Name), Fehler);
+        if (Fehler == 0 && Ziel != Pfad(Name))
+            Zwischendateien_entfernen(Ziel.has_parent_path() ? Ziel.parent_path() : ".",
+                                      Ziel.filename().string());
+    }
+}
+
+namespace {
+
+// How the player file stands: its usable content, or what is wrong with it.
+struct Befund {
+    std::optional<Spielerdaten> Daten;
+    int Fehlernummer = 0;  // it could not be examined or read
+    Mangel Inhalt = Mangel::keiner;
+};
+
+Befund Untersuchen(const fs::path& Datei) {
+    struct stat st {};
+    if (::stat(Datei.c_str(), &st) != 0) return {std::nullopt, errno};
+    if (!S_ISREG(st.st_mode)) return {std::nullopt, 0, Mangel::keine_Datei};
+    // O_NONBLOCK: a pipe put there after the check must not stall the start.
+    const int fd = ::open(Datei.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {std::nullopt, errno};
+    Dateianfang Anfang;
+    if (::fstat(fd, &st) != 0) {
+        Anfang.Fehlernummer = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {std::nullopt, 0, Mangel::keine_Datei};
+    } else {
+        Anfang = Anfang_lesen(fd);
+    }
+    ::close(fd);
+    if (Anfang.Fehlernummer != 0) return {std::nullopt, Anfang.Fehlernummer};
+    if (auto Daten = Dateianfang_lesen(Anfang.Bytes, Anfang.Ganz)) return {Daten};
+    const bool Gekappt =
+        !Anfang.Ganz && std::count(Anfang.Bytes.begin(), Anfang.Bytes.end(), '\n') < 7;
+    return {std::nullopt, 0, Gekappt ? Mangel::zu_lang : Mangel::kein_Datensatz};
+}
+
+}  // namespace
+
+Ladeergebnis Datenablage::Datei_laden(Spielerdaten& Daten) {
+    Reste_entfernen();
+    m_gesperrt = 0;
     const fs::path Datei = Pfad(Spielerdatei);
     Ladeergebnis Ergebnis;
-    std::error_code Fehler;
-    if (!fs::exists(fs::symlink_status(Datei, Fehler))) {
+    const Befund b = Untersuchen(Datei);
+    if (b.Daten) {
+        Daten = *b.Daten;
+        return Ergebnis;
+    }
+    if (b.Fehlernummer == ENOENT) {
+        // Nothing there, or a link to a file not yet made: the write creates it (at the link's
+        // target).
         Ergebnis.Ergebnis = Ladeergebnis::Art::neu_angelegt;
         Ergebnis.Schreiben = Datei_zuruecksetzen(Daten);
         return Ergebnis;
     }
 
-    if (const std::optional<std::string> Inhalt = Ganz_lesen(Datei, Ergebnis.Fehler)) {
-        if (const std::optional<Spielerdaten> Gelesen = Dateiinhalt_lesen(*Inhalt)) {
-            Daten = *Gelesen;
-            return Ergebnis;
-        }
-        Ergebnis.Fehler = "not seven whole numbers";
+    Daten = Spielerdaten{};
+    if (b.Fehlernummer != 0) {
+        // Unknown content is never overwritten: it may be the player's only copy.
+        Ergebnis.Ergebnis = Ladeergebnis::Art::nicht_lesbar;
+        Ergebnis.Fehlernummer = b.Fehlernummer;
+        Ergebnis.Fehler = Fehlergrund(b.Fehlernummer, false);
+        m_gesperrt = b.Fehlernummer;
+        return Ergebnis;
     }
 
-    // Never overwrite what could not be read: it may be the player's only copy.
-    Daten = Spielerdaten{};
     Ergebnis.Ergebnis = Ladeergebnis::Art::beiseitegelegt;
-    const fs::path Beiseite = Freier_Name_fuer_Unlesbares(Datei);
-    fs::rename(Datei, Beiseite, Fehler);
-    if (Fehler) {
-        // It stays where it is; the record starts afresh in memory only.
-        Ergebnis.Schreiben = {false, Fehler.message()};
+    Ergebnis.Inhalt = b.Inhalt;
+    Ergebnis.Fehler = Mangelgrund(b.Inhalt, false);
+    fs::path Beiseite;
+    if (const int e = Beiseite_legen(Datei, Beiseite)) {
+        // It stays where it is, untouched; the record starts afresh in memory only.
+        Ergebnis.Schreiben = {false, e, Fehlergrund(e, false)};
+        m_gesperrt = e;
         return Ergebnis;
     }
     Ergebnis.Beiseite = Beiseite;

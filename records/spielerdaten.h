@@ -20,6 +20,9 @@
 #include <string>
 #include <string_view>
 
+#include "records/dateizugriff.h"
+#include "records/fehlergrund.h"
+
 struct Spielerdaten {
     std::int32_t gewonnene_partien = 0;
     std::int32_t verlorene_partien = 0;
@@ -45,24 +48,40 @@ std::string Dateiinhalt(const Spielerdaten& Daten);
 // The record in those bytes, or nothing when they are not seven whole 32-bit numbers, one per
 // line (blanks around a number, LF or CR LF line ends and further lines are accepted).
 std::optional<Spielerdaten> Dateiinhalt_lesen(std::string_view Inhalt);
+// The record at the start of a file as Anfang_lesen gives it: when Ganz is false (the file goes
+// on past Lesegrenze bytes), all seven lines must end within Bytes.
+std::optional<Spielerdaten> Dateianfang_lesen(std::string_view Bytes, bool Ganz);
 
-struct Schreibergebnis {
-    bool ok = true;
-    std::string Fehler;  // why it failed, for the user; empty when ok
-    explicit operator bool() const { return ok; }
+// Why the content of an existing player file could not be used.
+enum class Mangel {
+    keiner,
+    keine_Datei,     // a folder, pipe, socket or device stands at the name
+    kein_Datensatz,  // not seven whole 32-bit numbers, one per line
+    zu_lang          // the seven lines do not end within Lesegrenze bytes
 };
+// Mangel as a short phrase like Fehlergrund's, in German when Tysk is true.
+std::string Mangelgrund(Mangel Art, bool Tysk);
 
 struct Ladeergebnis {
     enum class Art {
-        gelesen,        // the file was read
-        neu_angelegt,   // there was no file; the initial record was written
-        beiseitegelegt  // the file was unreadable; it now lies at Beiseite, the initial record
-                        // was written in its place
+        gelesen,         // the file was read
+        neu_angelegt,    // there was no file (or a link to a missing one); the initial record was
+                         // written
+        beiseitegelegt,  // the file's content was unusable (Inhalt says why); it now lies at
+                         // Beiseite and the initial record was written in its place. When it
+                         // could not be moved, Beiseite is empty, Schreiben has the errno, and
+                         // the file is left alone for this run as for nicht_lesbar
+        nicht_lesbar     // the file could not be examined or read (Fehlernummer says why). The
+                         // record starts afresh in memory only, and this Datenablage refuses
+                         // every write of the player file for the rest of the run, so that what
+                         // may be the player's only copy is never overwritten
     };
     Art Ergebnis = Art::gelesen;
-    std::filesystem::path Beiseite;  // where an unreadable file was kept
+    std::filesystem::path Beiseite;  // where an unusable file was kept
     Schreibergebnis Schreiben;       // outcome of writing the initial record, where one was written
-    std::string Fehler;              // why an existing file could not be used, when it could not
+    std::string Fehler;              // why an existing file could not be used, in English
+    int Fehlernummer = 0;            // errno when nicht_lesbar, else 0
+    Mangel Inhalt = Mangel::keiner;  // what was wrong when beiseitegelegt
 };
 
 // The data files of one folder (the working directory in the game).
@@ -70,17 +89,20 @@ class Datenablage {
 public:
     explicit Datenablage(std::filesystem::path Ordner = ".") : m_ordner(std::move(Ordner)) {}
 
-    Ladeergebnis Datei_laden(Spielerdaten& Daten) const;
+    // Removes what interrupted writes left behind, then fills the record from the player file.
+    Ladeergebnis Datei_laden(Spielerdaten& Daten);
     Schreibergebnis Datei_schreiben(const Spielerdaten& Daten, std::string_view Dateiname) const;
     // Writes the initial record into the player file, then gives the record the initial values.
     Schreibergebnis Datei_zuruecksetzen(Spielerdaten& Daten) const;
+    // Removes the temporary files of both data files that a killed write left behind, beside
+    // the names and beside the targets of links standing at the names.
+    void Reste_entfernen() const;
 
     std::filesystem::path Pfad(std::string_view Dateiname) const { return m_ordner / Dateiname; }
+    // errno why the player file is left alone for this run (see Ladeergebnis), else 0.
+    int Spielerdatei_gesperrt() const { return m_gesperrt; }
 
 private:
     std::filesystem::path m_ordner;
+    int m_gesperrt = 0;
 };
-
-// Replaces the file at Ziel with Inhalt so that a reader sees either the old or the whole new
-// content, never a part: a temporary file in the same folder is written, synced and renamed.
-Schreibergebnis Datei_ersetzen(const std::filesystem::path& Ziel, std::string_view Inhalt);

@@ -37,7 +37,7 @@ TEST(Datei, SchreibtSiebenZeilenMitEinsatzVorKredit) {
                   "0\r\n0\r\n0\r\n0\r\n0\r\n-30\r\n-2147483648\r\n"},
          }) {
         Temp_Ordner o;
-        const Datenablage a(o.Pfad());
+        Datenablage a(o.Pfad());
         ASSERT_TRUE(a.Datei_schreiben(f.Daten, "Tovi_.dat"));
         EXPECT_EQ(o.Lesen("Tovi_.dat"), f.Bytes);
         EXPECT_FALSE(fs::exists(o / "Gorma_.dat")) << "only the named file is written";

@@ -1,0 +1,287 @@
+#include "records/dateizugriff.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <random>
+
+#include "records/fehlergrund.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view Zeichenvorrat =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t Zufallsteil = 6;  // ".<name>.XXXXXX"
+constexpr int Hoechstens_Verknuepfungen = 40;
+
+Schreibergebnis Fehlgeschlagen(int Fehlernummer) {
+    return {false, Fehlernummer, Fehlergrund(Fehlernummer, false)};
+}
+
+fs::path Ordner_von(const fs::path& Datei) {
+    return Datei.has_parent_path() ? Datei.parent_path() : fs::path(".");
+}
+
+// Closes fd when it goes out of scope.
+class Offen {
+public:
+    explicit Offen(int fd) : m_fd(fd) {}
+    ~Offen() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Offen(const Offen&) = delete;
+    Offen& operator=(const Offen&) = delete;
+    int fd() const { return m_fd; }
+    // Closes now, for the errno that close itself may report (NFS reports write errors there).
+    int Schliessen() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+int Alles_schreiben(int fd, std::string_view Inhalt, off_t Stelle) {
+    while (!Inhalt.empty()) {
+        const ssize_t n = ::pwrite(fd, Inhalt.data(), Inhalt.size(), Stelle);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        Inhalt.remove_prefix(static_cast<std::size_t>(n));
+        Stelle += n;
+    }
+    return 0;
+}
+
+int Ordner_syncen(const fs::path& Ordner) {
+    Offen o(::open(Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (o.fd() < 0) return errno;
+    // Some file systems cannot sync a folder and say so with EINVAL; the rename stands anyway.
+    if (::fsync(o.fd()) != 0 && errno != EINVAL) return errno;
+    return 0;
+}
+
+// Creates a new temporary file for Datei beside it, open for writing in fd, named Name.
+int Zwischendatei_anlegen(const fs::path& Datei, fs::path& Name, int& fd) {
+    std::random_device Zufall;
+    std::uniform_int_distribution<std::size_t> Zeichen(0, Zeichenvorrat.size() - 1);
+    for (int Versuch = 0; Versuch < 100; ++Versuch) {
+        std::string Teil = "." + Datei.filename().string() + ".";
+        for (std::size_t i = 0; i < Zufallsteil; ++i) Teil += Zeichenvorrat[Zeichen(Zufall)];
+        Name = Ordner_von(Datei) / Teil;
+        // 0666 lets the kernel apply the umask, so a new file gets the rights a plainly created
+        // one would, without touching the process-wide umask.
+        fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return 0;
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+struct Ersetzversuch {
+    int Fehlernummer = 0;
+    bool umbenannt = false;  // the new content stands at Datei (later failures cannot undo that)
+};
+
+Ersetzversuch Ueber_Zwischendatei(const fs::path& Datei, std::string_view Inhalt,
+                                  const struct stat* Alt) {
+    fs::path Name;
+    int fd = -1;
+    if (const int e = Zwischendatei_anlegen(Datei, Name, fd)) return {e};
+    Offen f(fd);
+    // A lock tells a clean-up at start that this file is still being written.
+    ::flock(f.fd(), LOCK_EX);
+
+    int Fehler = 0;
+    if (Alt != nullptr) {
+        // Keep owner and rights. The owner can only be kept where the system lets us (root, or
+        // a group we are in); the owner first, as chown clears set-id bits.
+        (void)::fchown(f.fd(), Alt->st_uid, Alt->st_gid);
+        if (::fchmod(f.fd(), Alt->st_mode & 07777) != 0) Fehler = errno;
+    }
+    if (Fehler == 0) Fehler = Alles_schreiben(f.fd(), Inhalt, 0);
+    if (Fehler == 0 && ::fsync(f.fd()) != 0) Fehler = errno;
+    if (const int e = f.Schliessen(); Fehler == 0) Fehler = e;
+    if (Fehler == 0 && ::rename(Name.c_str(), Datei.c_str()) != 0) Fehler = errno;
+    if (Fehler != 0) {
+        ::unlink(Name.c_str());
+        return {Fehler};
+    }
+    return {Ordner_syncen(Ordner_von(Datei)), true};
+}
+
+// Overwrites from the first byte, then cuts off what is left of a longer old content. A crash
+// between the two leaves the new seven lines followed by old bytes, which a loader ignores;
+// truncating first would leave an empty file instead. The old file already owns the block the
+// few bytes go to, so a full disk does not stop this; a write that fails all the same (a file
+// size limit, a device error) puts the overwritten bytes back.
+int Am_Ort_schreiben(const fs::path& Datei, std::string_view Inhalt) {
+    Offen f(::open(Datei.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (f.fd() < 0) return errno;
+    struct stat st {};
+    if (::fstat(f.fd(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+
+    std::string Alt(std::min<std::size_t>(Inhalt.size(), static_cast<std::size_t>(st.st_size)),
+                    '\0');
+    for (std::size_t Gelesen = 0; Gelesen < Alt.size();) {
+        const ssize_t n = ::pread(f.fd(), Alt.data() + Gelesen, Alt.size() - Gelesen,
+                                  static_cast<off_t>(Gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) {
+            Alt.resize(Gelesen);
+            break;
+        }
+        Gelesen += static_cast<std::size_t>(n);
+    }
+
+    if (const int e = Alles_schreiben(f.fd(), Inhalt, 0)) {
+        (void)Alles_schreiben(f.fd(), Alt, 0);
+        if (static_cast<off_t>(Inhalt.size()) > st.st_size) (void)::ftruncate(f.fd(), st.st_size);
+        return e;
+    }
+    if (static_cast<off_t>(Inhalt.size()) < st.st_size &&
+        ::ftruncate(f.fd(), static_cast<off_t>(Inhalt.size())) != 0)
+        return errno;
+    if (::fsync(f.fd()) != 0) return errno;
+    return f.Schliessen();
+}
+
+int Ohne_Ersetzen_umbenennen(const fs::path& Alt, const fs::path& Neu) {
+    if (::renameat2(AT_FDCWD, Alt.c_str(), AT_FDCWD, Neu.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // The file system cannot rename without replacing: a hard link fails on an existing name.
+    if (::link(Alt.c_str(), Neu.c_str()) != 0) return errno;
+    if (::unlink(Alt.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(Neu.c_str());
+        return e;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Dateianfang Anfang_lesen(int fd) {
+    Dateianfang Anfang;
+    std::array<char, Lesegrenze + 1> Puffer;
+    std::size_t Gelesen = 0;
+    while (Gelesen < Puffer.size()) {
+        const ssize_t n = ::read(fd, Puffer.data() + Gelesen, Puffer.size() - Gelesen);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Anfang.Fehlernummer = errno;
+            return Anfang;
+        }
+        if (n == 0) {
+            Anfang.Ganz = true;
+            break;
+        }
+        Gelesen += static_cast<std::size_t>(n);
+    }
+    Anfang.Bytes.assign(Puffer.data(), std::min(Gelesen, Lesegrenze));
+    return Anfang;
+}
+
+fs::path Verknuepfung_folgen(const fs::path& Ziel, int& Fehlernummer) {
+    Fehlernummer = 0;
+    fs::path Datei = Ziel;
+    for (int n = 0; n <= Hoechstens_Verknuepfungen; ++n) {
+        struct stat st {};
+        if (::lstat(Datei.c_str(), &st) != 0) {
+            if (errno != ENOENT) Fehlernummer = errno;
+            return Datei;
+        }
+        if (!S_ISLNK(st.st_mode)) return Datei;
+        std::array<char, 4096> Puffer;
+        const ssize_t Laenge = ::readlink(Datei.c_str(), Puffer.data(), Puffer.size());
+        if (Laenge < 0 || static_cast<std::size_t>(Laenge) >= Puffer.size()) {
+            Fehlernummer = Laenge < 0 ? errno : ENAMETOOLONG;
+            return Datei;
+        }
+        const fs::path Verweis(std::string(Puffer.data(), static_cast<std::size_t>(Laenge)));
+        Datei = Verweis.is_absolute() ? Verweis : Ordner_von(Datei) / Verweis;
+    }
+    Fehlernummer = ELOOP;
+    return Datei;
+}
+
+Schreibergebnis Datei_ersetzen(const fs::path& Ziel, std::string_view Inhalt) {
+    int Fehler = 0;
+    const fs::path Datei = Verknuepfung_folgen(Ziel, Fehler);
+    if (Fehler != 0) return Fehlgeschlagen(Fehler);
+
+    struct stat Alt {};
+    const bool vorhanden = ::stat(Datei.c_str(), &Alt) == 0;
+    if (!vorhanden && errno != ENOENT) return Fehlgeschlagen(errno);
+    if (vorhanden) {
+        if (S_ISDIR(Alt.st_mode)) return Fehlgeschlagen(EISDIR);
+        if (!S_ISREG(Alt.st_mode)) return Fehlgeschlagen(EINVAL);
+        // The user's own "do not touch": a file that cannot be written is not replaced either.
+        if (::faccessat(AT_FDCWD, Datei.c_str(), W_OK, AT_EACCESS) != 0)
+            return Fehlgeschlagen(errno);
+    }
+
+    const Ersetzversuch Versuch = Ueber_Zwischendatei(Datei, Inhalt, vorhanden ? &Alt : nullptr);
+    if (Versuch.Fehlernummer == 0) return {};
+    if (Versuch.umbenannt || !vorhanden) return Fehlgeschlagen(Versuch.Fehlernummer);
+    // No temporary file could be made or renamed (a folder the user cannot write, a full disk,
+    // a file mounted onto its name): the file itself can still take the few bytes.
+    if (const int e = Am_Ort_schreiben(Datei, Inhalt)) return Fehlgeschlagen(e);
+    return {};
+}
+
+int Beiseite_legen(const fs::path& Datei, fs::path& Neu) {
+    for (int n = 1; n < 1000; ++n) {
+        Neu = Datei;
+        Neu += n == 1 ? std::string(".unlesbar") : ".unlesbar." + std::to_string(n);
+        const int e = Ohne_Ersetzen_umbenennen(Datei, Neu);
+        if (e != EEXIST) return e;
+    }
+    return EEXIST;
+}
+
+bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname) {
+    if (Name.size() != Dateiname.size() + 2 + Zufallsteil) return false;
+    if (Name[0] != '.' || Name.substr(1, Dateiname.size()) != Dateiname ||
+        Name[1 + Dateiname.size()] != '.')
+        return false;
+    return Name.substr(Dateiname.size() + 2).find_first_not_of(Zeichenvorrat) ==
+           std::string_view::npos;
+}
+
+void Zwischendateien_entfernen(const fs::path& Ordner, std::string_view Dateiname) {
+    DIR* Verzeichnis = ::opendir(Ordner.c_str());
+    if (Verzeichnis == nullptr) return;
+    const int Ordner_fd = ::dirfd(Verzeichnis);
+    while (const dirent* Eintrag = ::readdir(Verzeichnis)) {
+        if (!Ist_Zwischendatei(Eintrag->d_name, Dateiname)) continue;
+        Offen f(::openat(Ordner_fd, Eintrag->d_name,
+                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat Offene {
+        }, Benannte{};
+        if (f.fd() < 0 || ::fstat(f.fd(), &Offene) != 0 || !S_ISREG(Offene.st_mode) ||
+            Offene.st_uid != ::geteuid())
+            continue;
+        // A write still running holds its lock; one that was killed holds none.
+        if (::flock(f.fd(), LOCK_EX | LOCK_NB) != 0) continue;
+        // Only the very file examined, not one that took its name meanwhile.
+        if (::fstatat(Ordner_fd, Eintrag->d_name, &Benannte, AT_SYMLINK_NOFOLLOW) != 0 ||
+            Benannte.st_dev != Offene.st_dev || Benannte.st_ino != Offene.st_ino)
+            continue;
+        ::unlinkat(Ordner_fd, Eintrag->d_name, 0);
+    }
+    ::closedir(Verzeichnis);
+}

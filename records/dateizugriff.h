@@ -1,0 +1,64 @@
+#pragma once
+
+// The POSIX side of the data files: bounded reads, safe replacement, moving a damaged file aside
+// and clearing what an interrupted write left behind. Every failure is reported as the errno
+// that caused it; nothing here throws.
+//
+// Replacing a file (Datei_ersetzen), in this order of preference:
+//
+//     Ziel ──symlinks followed──> Datei            (a link stays a link; its target is updated)
+//     "." Datei "." XXXXXX  beside Datei           (created with mode 0666, the umask applies)
+//         fchown/fchmod to the old owner and mode, write, fsync, rename over Datei,
+//         fsync the folder
+//     no temporary file possible (folder not writable, disk full, ...):
+//         Datei overwritten in place from its first byte, truncated, fsynced
+//
+// A file that exists but is not writable for the user is never replaced.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct Schreibergebnis {
+    bool ok = true;
+    int Fehlernummer = 0;  // errno of the failure; 0 when ok
+    std::string Fehler;    // the same reason in English (Fehlergrund); empty when ok
+    explicit operator bool() const { return ok; }
+};
+
+// A loader never reads more than Lesegrenze + 1 bytes of a file: seven 32-bit numbers with their
+// line ends take at most 7 x 13 = 91 bytes, which leaves ample room for blanks around them. The
+// one byte more tells a file of exactly Lesegrenze bytes from a longer one.
+inline constexpr std::size_t Lesegrenze = 512;
+
+struct Dateianfang {
+    std::string Bytes;     // at most Lesegrenze bytes from the start of the file
+    bool Ganz = false;     // true when Bytes is the whole file
+    int Fehlernummer = 0;  // errno of a failed read; Bytes is then meaningless
+};
+
+// Reads the start of the open file fd (from its current offset), at most Lesegrenze + 1 bytes.
+Dateianfang Anfang_lesen(int fd);
+
+// Replaces the file at Ziel with Inhalt so that a reader sees either the old or the whole new
+// content, never a part (see the diagram above). A directory at Ziel is reported as EISDIR,
+// another non-regular file (pipe, socket, device) as EINVAL; neither is touched.
+Schreibergebnis Datei_ersetzen(const std::filesystem::path& Ziel, std::string_view Inhalt);
+
+// Where Ziel leads after following symbolic links in its last component (Ziel itself when it is
+// no link). Fails with ELOOP after 40 links, as the kernel does. A dangling link leads to the
+// missing file it names.
+std::filesystem::path Verknuepfung_folgen(const std::filesystem::path& Ziel, int& Fehlernummer);
+
+// Moves Datei (whatever it is; a link is moved, not its target) to the first free name of
+// "<Datei>.unlesbar", "<Datei>.unlesbar.2", ... without ever replacing an existing entry.
+// Returns 0 and the new name in Neu, or the errno.
+int Beiseite_legen(const std::filesystem::path& Datei, std::filesystem::path& Neu);
+
+// Whether Name is one of the temporary names Datei_ersetzen makes for a file called Dateiname.
+bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname);
+
+// Removes the temporary files for Dateiname in Ordner that a killed or crashed write left
+// behind: only regular files of the user with our temporary name that no running write holds.
+void Zwischendateien_entfernen(const std::filesystem::path& Ordner, std::string_view Dateiname);
