@@ -1,6 +1,7 @@
 #include "engine/spiel.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/meldungen.h"
 #include "engine/reihen.h"
@@ -35,7 +36,7 @@ void Spiel::Neues_Spiel() {
 }
 
 void Spiel::Wuerfeln() {
-    if (m_wurf_endet) return;
+    if (m_spiel_endet) return;
 
     A.Geldmenue_freigeben(false);
     if (D.Kredit < D.Einsatz) {
@@ -78,17 +79,31 @@ void Spiel::Wuerfeln() {
     }
 }
 
+bool Spiel::Einsatz_abrechnen() {
+    const Abrechnung Art = std::exchange(m_offen, Abrechnung::keine);
+    if (Art == Abrechnung::keine || D.Einsatz <= 0) return false;
+    D.Kredit = Begrenzt_addieren(
+        D.Kredit, Art == Abrechnung::Gewinn ? std::int64_t{D.Einsatz} : -std::int64_t{D.Einsatz});
+    return true;
+}
+
+void Spiel::Offenen_Einsatz_abrechnen() {
+    const bool Gewinn = m_offen == Abrechnung::Gewinn;
+    if (Einsatz_abrechnen() && Gewinn && D.Kredit > Kreditgrenze)
+        (void)m_ablage.Datei_zuruecksetzen(D);
+}
+
 void Spiel::Verloren() {
-    Solange Ende(m_wurf_endet);
+    Solange Ende(m_spiel_endet);
     D.verlorene_partien = Begrenzt_addieren(D.verlorene_partien, 1);
+    m_offen = Abrechnung::Verlust;
     Z.Spieler = false;
     Z.Zweiter_Zug = false;
     A.Ereignisse_abarbeiten();
     A.Meldung_setzen(Meldung::Verloren(m_tysk));
     A.Zug_setzen("");
     A.Statistik_zeigen();
-    if (D.Einsatz > 0) {
-        D.Kredit = Begrenzt_addieren(D.Kredit, -std::int64_t{D.Einsatz});
+    if (Einsatz_abrechnen()) {
         A.Kredit_anzeigen(D.Kredit);
         A.Geld_zeigen(true);
     }
@@ -96,7 +111,7 @@ void Spiel::Verloren() {
 }
 
 void Spiel::Remis_durch_Wurf() {
-    Solange Ende(m_wurf_endet);
+    Solange Ende(m_spiel_endet);
     D.remis_partien = Begrenzt_addieren(D.remis_partien, 1);
     Z.Spieler = false;
     Z.Zweiter_Zug = false;
@@ -128,25 +143,30 @@ void Spiel::Stein_setzen(int Zeile, int Spalte) {
     }
 
     if (Fuenfer_pruefen(Z, A)) {
+        Solange Ende(m_spiel_endet);
         D.gewonnene_partien = Begrenzt_addieren(D.gewonnene_partien, 1);
+        m_offen = Abrechnung::Gewinn;
         Z.Spieler = false;
         Z.Zweiter_Zug = false;
         A.Meldung_setzen(Meldung::Gewonnen(m_tysk));
         A.Zug_setzen("");
         A.Statistik_zeigen();
-        if (D.Einsatz > 0) {
-            D.Kredit = Begrenzt_addieren(D.Kredit, D.Einsatz);
+        if (Einsatz_abrechnen()) {
             A.Kredit_anzeigen(D.Kredit);
             A.Geld_zeigen(false);
-            // The file write can fail; the record in memory is reset all the same and reaches
-            // the file with the next write.
-            if (D.Kredit > Kreditgrenze) (void)m_ablage.Datei_zuruecksetzen(D);
+            if (D.Kredit > Kreditgrenze) {
+                // The file write can fail; the record in memory is reset all the same and
+                // reaches the file with the next write. The open money window shows the reset.
+                (void)m_ablage.Datei_zuruecksetzen(D);
+                A.Kredit_anzeigen(D.Kredit);
+            }
         }
         Neues_Spiel();
         return;
     }
 
     if (Zeile == 1) {
+        Solange Ende(m_spiel_endet);
         D.remis_partien = Begrenzt_addieren(D.remis_partien, 1);
         Z.Spieler = false;
         Z.Zweiter_Zug = false;

@@ -23,9 +23,17 @@ public:
     void Wuerfeln();
     void Stein_setzen(int Zeile, int Spalte);
 
+    // For the end of the program: a game that is being ended has its stake settled now, so that
+    // the record written at exit holds it; the rest of that game's end settles nothing more.
+    void Offenen_Einsatz_abrechnen();
+
 private:
+    enum class Abrechnung { keine, Gewinn, Verlust };
+
     void Verloren();
     void Remis_durch_Wurf();
+    // Settles the stake of the ended game, if it has not been settled yet and is above 0.
+    bool Einsatz_abrechnen();
 
     Spielzustand& Z;
     Spielerdaten& D;
@@ -33,7 +41,8 @@ private:
     const bool& m_tysk;
     Spielanzeige& A;
     Zufallsquelle& m_zufall;
-    // True while a lost or drawn throw is being ended: pending events run then, and a throw
-    // among them must not play on the finished board.
-    bool m_wurf_endet = false;
+    // True while a game is being ended: its windows are shown and pending events run, and a
+    // throw among them must not play on the finished board.
+    bool m_spiel_endet = false;
+    Abrechnung m_offen = Abrechnung::keine;
 };

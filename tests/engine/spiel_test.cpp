@@ -181,4 +181,67 @@ TEST(Wuerfeln, EinWurfWaehrendDasSpielEndetWirdIgnoriert) {
     EXPECT_TRUE(p.Z.Spieler);
 }
 
+// Every way a game can end, from the moment before the deciding action.
+struct Spielende {
+    const char* Name;
+    std::array<std::string_view, 9> Brett;
+    bool Spieler_am_Zug;
+    std::function<void(Partie&)> Entscheiden;
+    int Vorzeichen;  // what the stake does to the credit: +1 won, -1 lost, 0 a draw
+};
+
+const std::vector<Spielende>& Alle_Spielenden() {
+    static const std::vector<Spielende> Faelle{
+        {"VerlorenDurchWurf", Leeres_Brett, false,
+         [](Partie& p) { p.Wurf({{{2, 4}, {1, 9}, {3, 8}}}); }, -1},
+        {"RemisDurchWurf", Spalte_fast_voll, false,
+         [](Partie& p) { p.Wurf({{{2, 5}, {1, 1}, {3, 8}}}); }, 0},
+        {"GewonnenDurchStein",
+         {".........", ".........", ".........", ".........", ".........", ".........",
+          ".........", ".........", "RRRR....."},
+         true, [](Partie& p) { p.S.Stein_setzen(9, 5); }, +1},
+        {"RemisDurchStein",
+         {".........", "....B....", "....R....", "....B....", "....R....", "....B....",
+          "....R....", "....B....", "BBB.R...."},
+         true, [](Partie& p) { p.S.Stein_setzen(1, 5); }, 0},
+    };
+    return Faelle;
+}
+
+// While a game's end shows its windows, a throw must not play on the finished board, and an
+// exit in that moment settles the stake exactly once.
+TEST(Spielende, WurfWaehrendDerFensterUndBeendenMittendrin) {
+    for (const Spielende& f : Alle_Spielenden()) {
+        for (const bool Beenden : {false, true}) {
+            Partie p(f.Brett, f.Spieler_am_Zug);
+            if (f.Vorzeichen == -1) {
+                // Three blue stones wait in the bottom row for the fourth.
+                p.Z.Feld_Wuerfel.setzen(9, 1);
+                p.Z.Feld_Wuerfel.setzen(9, 2);
+                p.Z.Feld_Wuerfel.setzen(9, 3);
+            }
+            p.D.Einsatz = 40;
+            p.A.Bei_Statistik = [&] {
+                p.S.Wuerfeln();
+                if (Beenden) p.S.Offenen_Einsatz_abrechnen();
+            };
+            f.Entscheiden(p);
+            const std::string Fall = std::string(f.Name) + (Beenden ? " beendet" : "");
+            // Only the deciding throw, if it was one, is shown.
+            EXPECT_EQ(p.A.Nur("Wurf_zeigen").size(), f.Spieler_am_Zug ? 0u : 1u) << Fall;
+            EXPECT_EQ(p.D.Kredit, 5000 + 40 * f.Vorzeichen) << Fall;
+            EXPECT_EQ(p.D.gewonnene_partien + p.D.verlorene_partien + p.D.remis_partien, 1)
+                << Fall;
+            EXPECT_EQ(Als_Text(p.Z), Als_Text(Brett(Leeres_Brett))) << Fall;
+            // A stake settled at the exit is not shown again afterwards.
+            EXPECT_EQ(p.A.Nur("Geld_zeigen").size(), !Beenden && f.Vorzeichen != 0 ? 1u : 0u)
+                << Fall;
+
+            // Once the game is over, settling finds nothing open.
+            p.S.Offenen_Einsatz_abrechnen();
+            EXPECT_EQ(p.D.Kredit, 5000 + 40 * f.Vorzeichen) << Fall;
+        }
+    }
+}
+
 }  // namespace

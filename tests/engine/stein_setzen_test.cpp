@@ -146,17 +146,24 @@ TEST(SteinSetzen, GewinnRechnetDenEinsatzAbUndSetztUeberDerGrenzeZurueck) {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     struct Fall {
         std::int32_t Kredit, Einsatz;
-        Zeilen Geld;          // the money calls after the statistics window
+        Zeilen Geld;          // the money calls after the statistics window; a reset shows the
+                              // reset credit in the open money window
         bool zurueckgesetzt;  // the record back to its initial values, and so is the file
     };
     for (const Fall& f : {
              Fall{5000, 0, {}, false},
              Fall{5000, 50, {"Kredit_anzeigen(5050)", "Geld_zeigen(0)"}, false},
              Fall{4999950, 50, {"Kredit_anzeigen(5000000)", "Geld_zeigen(0)"}, false},
-             Fall{4999960, 50, {"Kredit_anzeigen(5000010)", "Geld_zeigen(0)"}, true},
+             Fall{4999960,
+                  50,
+                  {"Kredit_anzeigen(5000010)", "Geld_zeigen(0)", "Kredit_anzeigen(5000)"},
+                  true},
              // A credit from an edited file at the 32-bit limit must not overflow.
-             Fall{
-                 Max, 10, {"Kredit_anzeigen(" + std::to_string(Max) + ")", "Geld_zeigen(0)"}, true},
+             Fall{Max,
+                  10,
+                  {"Kredit_anzeigen(" + std::to_string(Max) + ")", "Geld_zeigen(0)",
+                   "Kredit_anzeigen(5000)"},
+                  true},
          }) {
         Partie p({".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", ".........", "RRRR....."},

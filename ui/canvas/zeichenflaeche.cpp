@@ -1,5 +1,7 @@
 #include "ui/canvas/zeichenflaeche.h"
 
+#include "ui/canvas/standardfarben.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -27,18 +29,19 @@ constexpr double Grad_je_Radiant = 180.0 / std::numbers::pi;
 }  // namespace
 
 QFont Schrift(double Punkte, bool fett) {
-    QFont Ergebnis(QStringLiteral("DejaVu Sans"));
+    // Condensed: the plain face is too wide for several of the designed boxes (the credit box,
+    // "gewonnen:", the English captions).
+    QFont Ergebnis(QStringLiteral("DejaVu Sans Condensed"));
     Ergebnis.setPointSizeF(Punkte_fuer_96_dpi(Punkte));
     Ergebnis.setBold(fett);
     return Ergebnis;
 }
 
 Zeichenflaeche::Zeichenflaeche(QWidget* Eltern) : QWidget(Eltern) {
-    // The class palette, not the parent's: a picture box keeps the toolkit's standard colours
-    // even when its window has been given other ones.
-    const QPalette Standard = QApplication::palette(this);
-    m_hintergrund = Standard.color(QPalette::Window);
-    m_vordergrund = Standard.color(QPalette::WindowText);
+    // The design's standard colours, not the parent's nor the desktop theme's: a picture box
+    // keeps them even when its window has been given other ones.
+    m_hintergrund = Standardfarbe::Flaeche;
+    m_vordergrund = Standardfarbe::Text;
     // The blit covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The image itself waits for the first drawing: a fresh widget has no final size yet, and a

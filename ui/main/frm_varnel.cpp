@@ -12,8 +12,11 @@
 #include <QTimer>
 
 #include "engine/meldungen.h"
+#include "ui/canvas/standardfarben.h"
 #include "ui/main/farben.h"
 #include "ui/main/symbol.h"
+#include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_statistik.h"
 
 namespace {
 
@@ -60,6 +63,9 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     Tysk = true;
     m_spiel = std::make_unique<Spiel>(Zustand, Daten, m_ablage, Tysk, *this, *m_zufall);
 
+    // The design's colours whatever the desktop theme; menus and dialogs take them too.
+    setAttribute(Qt::WA_WindowPropagation);
+    setPalette(Standardpalette());
     setWindowTitle("Varnel");
     setWindowIcon(QIcon(QPixmap::fromImage(Varnel_Symbol())));
     Steuerelemente_anlegen();
@@ -79,15 +85,15 @@ void frm_Varnel::Steuerelemente_anlegen() {
     Flaeche->setFont(Schrift(8.25, true));
     Flaeche->setSchriftgroesse(8.25);
     Flaeche->setHintergrundfarbe(Farbe::Gruen);
-    Flaeche->setVordergrundfarbe(palette().color(QPalette::WindowText));
+    Flaeche->setVordergrundfarbe(Standardfarbe::Text);
     Flaeche->Bei_Paint = [this] { Form_Paint(); };
     setCentralWidget(Flaeche);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Bild->setGeometry(168, 24, 297, 297);
     Bild->setFont(Schrift(8.25, false));
-    Bild->setHintergrundfarbe(palette().color(QPalette::Button));
-    Bild->setVordergrundfarbe(palette().color(QPalette::WindowText));
+    Bild->setHintergrundfarbe(Standardfarbe::Flaeche);
+    Bild->setVordergrundfarbe(Standardfarbe::Text);
     Bild->Bei_Paint = [this] { Bild_Paint(); };
     Bild->Bei_Maustaste = [this](Qt::MouseButton Taste, double x, double y) {
         Bild_MouseDown(Taste, x, y);
@@ -99,7 +105,7 @@ void frm_Varnel::Steuerelemente_anlegen() {
     connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] { m_spiel->Wuerfeln(); });
 
     lbl_Meldungen = Statuszeile(Flaeche, 352, Farbe::Meldungstext);
-    lbl_Zug = Statuszeile(Flaeche, 376, palette().color(QPalette::WindowText));
+    lbl_Zug = Statuszeile(Flaeche, 376, Standardfarbe::Text);
 }
 
 void frm_Varnel::Menues_anlegen() {
@@ -207,11 +213,57 @@ void frm_Varnel::Geldmenue_freigeben(bool Wert) {
     mnu_Geld->setEnabled(Wert);
 }
 
-// The statistics and money windows are not there yet: their calls do nothing.
-void frm_Varnel::Statistik_zeigen() {}
-void frm_Varnel::Geld_zeigen(bool) {}
-void frm_Varnel::Geld_Meldung_setzen(std::string_view) {}
-void frm_Varnel::Kredit_anzeigen(std::int32_t) {}
+void frm_Varnel::Statistik_zeigen() {
+    // Once the program is ending, nothing is shown any more.
+    if (m_beendet) return;
+    Statistikfenster().exec();
+}
+
+void frm_Varnel::Geld_zeigen(bool modal) {
+    if (m_beendet) return;
+    frm_Geld& Geld = Geldfenster();
+    if (!modal) {
+        if (Geld.isVisible()) {
+            Geld.raise();
+            Geld.activateWindow();
+        } else {
+            Geld.show();
+        }
+        return;
+    }
+    // A modeless window is made modal by showing it anew, with the credit of this moment; the
+    // call returns when the user is done with it.
+    if (Geld.isVisible()) Geld.hide();
+    Geld.exec();
+}
+
+void frm_Varnel::Geld_Meldung_setzen(std::string_view Text) {
+    Geldfenster().lbl_Meldg->setText(Q(Text));
+}
+
+void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
+    frm_Geld& Geld = Geldfenster();
+    Geld.Kredit_zeigen(Wert);
+    // The stake box follows too: a reset of the record changes both at once.
+    Geld.Einsatz_zeigen();
+}
+
+frm_Statistik& frm_Varnel::Statistikfenster() {
+    return Holen(m_statistik,
+                 [this] { return new frm_Statistik(this, Daten, m_ablage, Tysk, Hinweis_zeigen); });
+}
+
+frm_Geld& frm_Varnel::Geldfenster() {
+    return Holen(m_geld, [this] {
+        return new frm_Geld(this, Daten, [this] { Geldregelfenster().show(); });
+    });
+}
+
+frm_GeldRegeln& frm_Varnel::Geldregelfenster() {
+    return Holen(m_geldregeln, [this] {
+        return new frm_GeldRegeln(this, Tysk, [this] { Geldfenster().show(); });
+    });
+}
 
 void frm_Varnel::Spielfeld_leeren() {
     Flaeche->Leeren();
@@ -240,6 +292,8 @@ void frm_Varnel::Speichern_und_Beenden() {
     // Closing the main window below comes back here; the first run does all the work.
     if (m_beendet) return;
     m_beendet = true;
+    // Closing in the middle of a game's end must not lose its stake.
+    m_spiel->Offenen_Einsatz_abrechnen();
 
     const Schreibergebnis Ergebnis = m_ablage.Datei_schreiben(Daten, Spielerdatei);
     if (!Ergebnis) {
@@ -268,12 +322,13 @@ void frm_Varnel::mnu_neu_Click() {
     m_spiel->Neues_Spiel();
 }
 
-// The windows behind these commands and the language switch come later; until then the
-// commands do nothing.
 void frm_Varnel::mnu_Statistik_Click() {
     Statistik_zeigen();
 }
 void frm_Varnel::mnu_Regeln_Click() {}
 void frm_Varnel::mnu_TessimWuerfel_Click() {}
-void frm_Varnel::mnu_Geld_Click() {}
+void frm_Varnel::mnu_Geld_Click() {
+    Geld_zeigen(true);
+    Meldung_zeigen();
+}
 void frm_Varnel::mnu_Sprache_Click() {}

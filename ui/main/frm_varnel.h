@@ -19,6 +19,9 @@
 #include "ui/main/wuerfelanzeige.h"
 
 class QAction;
+class frm_Geld;
+class frm_GeldRegeln;
+class frm_Statistik;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -77,6 +80,12 @@ public:
     QAction* mnu_Geld = nullptr;
     QAction* mnu_Sprache = nullptr;
 
+    // The secondary windows, each created (hidden) on first use and registered in the order of
+    // creation.
+    frm_Statistik& Statistikfenster();
+    frm_Geld& Geldfenster();
+    frm_GeldRegeln& Geldregelfenster();
+
     Spiel& Engine() { return *m_spiel; }
     Wuerfelanzeige& Wuerfelfeld() { return m_wuerfelanzeige; }
     Brettansicht& Brett() { return m_brett; }
@@ -105,7 +114,19 @@ private:
     std::unique_ptr<Spiel> m_spiel;
     Brettansicht m_brett;
     Wuerfelanzeige m_wuerfelanzeige;
+    template <class Fenster, class Erzeugen>
+    Fenster& Holen(QPointer<Fenster>& Zeiger, Erzeugen&& Erzeuge) {
+        if (!Zeiger) {
+            Zeiger = Erzeuge();
+            Fenster_anmelden(Zeiger);
+        }
+        return *Zeiger;
+    }
+
     std::vector<QPointer<QWidget>> m_fenster;
+    QPointer<frm_Statistik> m_statistik;
+    QPointer<frm_Geld> m_geld;
+    QPointer<frm_GeldRegeln> m_geldregeln;
     bool m_beendet = false;
     bool m_gezeigt = false;
 };

@@ -1,0 +1,246 @@
+#include "ui/windows/frm_geld.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "engine/meldungen.h"
+#include "texts/geldregeln.h"
+#include "ui/canvas/standardfarben.h"
+#include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/zahltexte.h"
+
+namespace {
+
+const QColor Dunkelblau{0, 0, 64};
+
+QRect Twips_Rechteck(int Links, int Oben, int Breite, int Hoehe) {
+    return {Twips(Links), Twips(Oben), Twips(Breite), Twips(Hoehe)};
+}
+
+QLabel* Beschriftung(QWidget* Eltern, QRect Ort, const QColor& Farbe, const QFont& Schriftart) {
+    auto* l = new QLabel(Eltern);
+    l->setGeometry(Ort);
+    l->setFont(Schriftart);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Farbe);
+    l->setPalette(p);
+    return l;
+}
+
+// A button in its own face colour, with a raised edge in lighter and darker shades of it; the
+// face stays flat whatever the style would draw (no gradient).
+void Knopf_faerben(QPushButton* Knopf, const QColor& Farbe) {
+    const QColor Hell = Farbe.lighter(160), Dunkel = Farbe.darker(250);
+    Knopf->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background-color: %1; color: black; border: 2px solid;"
+            " border-color: %2 %3 %3 %2; }"
+            "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+            "QPushButton:focus { border-width: 3px; }")
+            .arg(Farbe.name(), Hell.name(), Dunkel.name()));
+}
+
+// The read-only boxes: black on grey even though they are disabled (the text is not greyed).
+QLineEdit* Betragsfeld(QWidget* Eltern, QRect Ort, const QFont& Schriftart) {
+    auto* t = new QLineEdit(Eltern);
+    t->setGeometry(Ort);
+    t->setFont(Schriftart);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setReadOnly(true);
+    t->setEnabled(false);
+    t->setStyleSheet(QStringLiteral(
+        "QLineEdit { color: black; background-color: rgb(128, 128, 128);"
+        " border: 2px solid; border-color: #404040 #e0e0e0 #e0e0e0 #404040; padding: 0 2px; }"));
+    t->setProperty("Entwurfsschrift", Schriftart);
+    return t;
+}
+
+// The designed size holds every amount the game itself produces (up to 5000010); a larger one,
+// from an edited file, is shown smaller rather than cut.
+void Betrag_setzen(QLineEdit* Feld, std::int64_t Wert) {
+    const QString Text = Dezimaltext(Wert);
+    QFont Schriftart = Feld->property("Entwurfsschrift").value<QFont>();
+    const int Platz = Feld->width() - 12;  // edges, padding and the box's own margins
+    while (QFontMetrics(Schriftart).horizontalAdvance(Text) > Platz &&
+           Schriftart.pointSizeF() > 6)
+        Schriftart.setPointSizeF(Schriftart.pointSizeF() - 0.5);
+    Feld->setFont(Schriftart);
+    Feld->setText(Text);
+}
+
+QString Q(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+}  // namespace
+
+// --- the stake button --------------------------------------------------------------------
+
+void Maustastenknopf::mousePressEvent(QMouseEvent* Ereignis) {
+    if (Bei_Maustaste) Bei_Maustaste(Ereignis->button());
+    if (Ereignis->button() == Qt::LeftButton)
+        QPushButton::mousePressEvent(Ereignis);
+    else
+        Ereignis->accept();
+}
+
+void Maustastenknopf::mouseDoubleClickEvent(QMouseEvent* Ereignis) {
+    // The second press of a double-click is a press like the first.
+    mousePressEvent(Ereignis);
+}
+
+// --- frm_Geld ----------------------------------------------------------------------------
+
+frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, std::function<void()> Regeln_zeigen)
+    : Nebenfenster(Hauptfenster, 4380, 2325), D(Daten), m_regeln_zeigen(std::move(Regeln_zeigen)) {
+    setWindowTitle("Tovi - Win");
+    mnu_GeldRegeln =
+        Menueleiste()->addAction("&Spiel-Regeln", this, [this] { mnu_GeldRegeln_Click(); });
+
+    QWidget* W = Innen();
+    // Only the client area is dark; the menu bar above keeps the standard colours.
+    W->setAutoFillBackground(true);
+    QPalette Hintergrund = W->palette();
+    Hintergrund.setColor(QPalette::Window, Dunkelblau);
+    W->setPalette(Hintergrund);
+
+    lbl_Meldg = Beschriftung(W, Twips_Rechteck(1680, 120, 2415, 375), QColor(0, 192, 0),
+                             Schrift(12, true));
+    lbl_Einsatz = Beschriftung(W, Twips_Rechteck(240, 240, 855, 255), QColor(255, 0, 0),
+                               Schrift(12, false));
+    lbl_Einsatz->setText("Einsatz");
+    txt_Einsatz = Betragsfeld(W, Twips_Rechteck(240, 600, 1695, 495), Schrift(18, false));
+
+    cmd_Einsatz = new Maustastenknopf("Klicken", W);
+    cmd_Einsatz->setGeometry(Twips_Rechteck(2160, 600, 975, 495));
+    cmd_Einsatz->setFont(Schrift(9.75, false));
+    Knopf_faerben(cmd_Einsatz, QColor(192, 0, 0));
+    connect(cmd_Einsatz, &QPushButton::clicked, this, [this] { cmd_Einsatz_Click(); });
+    cmd_Einsatz->Bei_Maustaste = [this](Qt::MouseButton Taste) { cmd_Einsatz_MouseDown(Taste); };
+
+    cmd_Loeschen = new QPushButton(QString::fromUtf8("Löschen"), W);
+    cmd_Loeschen->setGeometry(Twips_Rechteck(3240, 600, 975, 495));
+    cmd_Loeschen->setFont(Schrift(9.75, false));
+    Knopf_faerben(cmd_Loeschen, QColor(128, 128, 0));
+    connect(cmd_Loeschen, &QPushButton::clicked, this, [this] { cmd_Loeschen_Click(); });
+
+    lbl_Kredit = Beschriftung(W, Twips_Rechteck(240, 1200, 735, 255), QColor(255, 0, 0),
+                              Schrift(12, false));
+    lbl_Kredit->setText("Kredit");
+    txt_Kredit = Betragsfeld(W, Twips_Rechteck(240, 1560, 1695, 495), Schrift(18, true));
+    txt_Kredit->setText("5000");
+
+    cmd_OK = new QPushButton("&OK", W);
+    cmd_OK->setGeometry(Twips_Rechteck(2160, 1320, 2055, 735));
+    cmd_OK->setFont(Schrift(13.5, true));
+    Knopf_faerben(cmd_OK, QColor(192, 0, 192));
+    connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
+
+    setTabOrder(cmd_Einsatz, cmd_OK);
+    setTabOrder(cmd_OK, cmd_Loeschen);
+    // Enter on the focused stake button raises the stake like a click; no other default.
+    for (QPushButton* k : {static_cast<QPushButton*>(cmd_Einsatz), cmd_Loeschen, cmd_OK})
+        k->setAutoDefault(true);
+    cmd_Einsatz->setFocus();
+
+    Links_neben_platzieren(*Hauptfenster);
+}
+
+void frm_Geld::showEvent(QShowEvent* Ereignis) {
+    Form_Paint();
+    Nebenfenster::showEvent(Ereignis);
+}
+
+void frm_Geld::Form_Paint() {
+    Einsatz_zeigen();
+    Kredit_zeigen(D.Kredit);
+}
+
+void frm_Geld::Einsatz_zeigen() {
+    Betrag_setzen(txt_Einsatz, D.Einsatz);
+}
+
+void frm_Geld::Kredit_zeigen(std::int64_t Wert) {
+    Betrag_setzen(txt_Kredit, Wert);
+}
+
+void frm_Geld::cmd_Einsatz_Click() {
+    // The test comes before the raise: a stake equal to the credit can still be raised once.
+    if (D.Kredit < D.Einsatz) {
+        lbl_Meldg->setText(Q(Meldung::Einsatz_zu_hoch(true)));
+        return;
+    }
+    D.Einsatz = Begrenzt_addieren(D.Einsatz, 10);
+    Einsatz_zeigen();
+}
+
+void frm_Geld::cmd_Einsatz_MouseDown(Qt::MouseButton Taste) {
+    if (Taste != Qt::RightButton || D.Einsatz < 10) return;
+    D.Einsatz -= 10;
+    Einsatz_zeigen();
+    if (D.Einsatz <= D.Kredit) lbl_Meldg->clear();
+}
+
+void frm_Geld::cmd_Loeschen_Click() {
+    D.Einsatz = 0;
+    Einsatz_zeigen();
+    lbl_Meldg->clear();
+}
+
+void frm_Geld::cmd_OK_Click() {
+    if (D.Kredit < D.Einsatz) {
+        lbl_Meldg->setText(Q(Meldung::Einsatz_zu_hoch(true)));
+        return;
+    }
+    hide();
+}
+
+void frm_Geld::mnu_GeldRegeln_Click() {
+    // No test of the stake here: the rules lead back to this window.
+    hide();
+    if (m_regeln_zeigen) m_regeln_zeigen();
+}
+
+// --- frm_GeldRegeln ----------------------------------------------------------------------
+
+frm_GeldRegeln::frm_GeldRegeln(QWidget* Hauptfenster, const bool& Tysk,
+                               std::function<void()> Geld_zeigen)
+    : Nebenfenster(Hauptfenster, 4800, 1710, new Zeichenflaeche),
+      m_tysk(Tysk),
+      m_geld_zeigen(std::move(Geld_zeigen)) {
+    setWindowTitle("Regeln");
+    Flaeche = static_cast<Zeichenflaeche*>(Innen());
+    Flaeche->setFont(Schrift(8.25, false));
+    Flaeche->setSchriftgroesse(8.25);
+    Flaeche->Bei_Paint = [this] { Form_Paint(); };
+
+    cmd_OK = new QPushButton("&OK", Flaeche);
+    cmd_OK->setGeometry(Twips_Rechteck(2880, 1080, 1575, 495));
+    cmd_OK->setFont(Schrift(12, true));
+    cmd_OK->setDefault(true);
+    connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
+
+    Links_neben_platzieren(*Hauptfenster);
+}
+
+void frm_GeldRegeln::Form_Paint() {
+    Zeichenflaeche& F = *Flaeche;
+    F.Leeren();
+    const auto Zeile = [this](int i) { return Q(Geldregeln[i](m_tysk)); };
+    F.Leerzeile_schreiben();
+    F.Eingerueckt_schreiben(Zeile(0));
+    F.Leerzeile_schreiben();
+    F.Eingerueckt_schreiben(Zeile(1));
+    F.Eingerueckt_schreiben(Zeile(2));
+    F.Leerzeile_schreiben();
+    F.Eingerueckt_schreiben(Zeile(3));
+}
+
+void frm_GeldRegeln::cmd_OK_Click() {
+    hide();
+    if (m_geld_zeigen) m_geld_zeigen();
+}

@@ -1,0 +1,39 @@
+#include "ui/windows/nebenfenster.h"
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "ui/canvas/standardfarben.h"
+
+Nebenfenster::Nebenfenster(QWidget* Hauptfenster, int Breite_twips, int Hoehe_twips,
+                           QWidget* Innen)
+    : QDialog(Hauptfenster, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_innen(Innen != nullptr ? Innen : new QWidget) {
+    setAttribute(Qt::WA_WindowPropagation);
+    setPalette(Standardpalette());
+    auto* Anordnung = new QVBoxLayout(this);
+    Anordnung->setContentsMargins(0, 0, 0, 0);
+    Anordnung->setSpacing(0);
+    // The window follows its client area and cannot be resized.
+    Anordnung->setSizeConstraint(QLayout::SetFixedSize);
+    m_innen->setParent(this);
+    m_innen->setFixedSize(Twips(Breite_twips), Twips(Hoehe_twips));
+    Anordnung->addWidget(m_innen);
+    setSizeGripEnabled(false);
+}
+
+QMenuBar* Nebenfenster::Menueleiste() {
+    if (m_leiste == nullptr) {
+        m_leiste = new QMenuBar(this);
+        // A command on the bar itself must stay in the window, not in a global menu.
+        m_leiste->setNativeMenuBar(false);
+        layout()->setMenuBar(m_leiste);
+    }
+    return m_leiste;
+}
+
+void Nebenfenster::Links_neben_platzieren(const QWidget& Hauptfenster) {
+    // pos() of a top-level window is its outer left edge, frame included.
+    move(Hauptfenster.pos().x() - Twips(2700), Hauptfenster.pos().y());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The common frame of the game's secondary windows (statistics, money, money rules, rules, dice
+// information): a fixed client area given in twips, a fixed single border without minimise and
+// maximise boxes, and closing by the close box or Esc only hides the window. The windows are
+// created once and live until the program ends.
+
+#include <QDialog>
+
+class QMenuBar;
+
+class Nebenfenster : public QDialog {
+    Q_OBJECT
+
+public:
+    // Innen: the client area's widget (a plain one when none is given); the window owns it.
+    Nebenfenster(QWidget* Hauptfenster, int Breite_twips, int Hoehe_twips,
+                 QWidget* Innen = nullptr);
+
+    QWidget* Innen() const { return m_innen; }
+
+    // A menu bar above the client area; the client area keeps its size below it.
+    QMenuBar* Menueleiste();
+
+    // Left edge 2700 twips left of the main window's outer left edge, top edges level. Run once
+    // at creation; nothing keeps the window on the screen, and it does not follow the main
+    // window later.
+    void Links_neben_platzieren(const QWidget& Hauptfenster);
+
+private:
+    QWidget* m_innen;
+    QMenuBar* m_leiste = nullptr;
+};
