@@ -1,0 +1,125 @@
+#include "app/befehlszeile.h"
+
+#include <QCommandLineParser>
+#include <QStandardPaths>
+#include <array>
+#include <system_error>
+
+#ifndef VARNEL_VERSION
+#error "VARNEL_VERSION must name the program's version"
+#endif
+
+namespace {
+
+constexpr const char* Programm = "varnel";
+
+// The options QGuiApplication and QApplication take themselves; accepted here, hidden from the
+// help, and left in the arguments for Qt to act on.
+struct Qt_Option {
+    const char* Name;
+    bool mit_Wert;
+};
+constexpr std::array<Qt_Option, 14> Qt_Optionen = {{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"display", true},
+    {"session", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+}};
+
+std::string Text(const QString& s) {
+    return s.toStdString();
+}
+
+Startauftrag Aufruffehler(const QString& Meldung) {
+    Startauftrag a;
+    a.Was = Startauftrag::Art::Beenden;
+    a.Rueckgabe = Rueckgabe_Aufruffehler;
+    a.Fehler = Text(
+        QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(Programm, Meldung));
+    return a;
+}
+
+}  // namespace
+
+Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
+                                    const std::filesystem::path& Nutzerdaten) {
+    QCommandLineParser Parser;
+    // Qt's options are single-dash words ("-platform xcb"), not bundles of letters.
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.setApplicationDescription(QStringLiteral(
+        "Varnel, a board game: set five red stones in a line before three dice set four blue "
+        "ones.\nWithout options the record (Gorma_.dat) is kept in the working directory."));
+
+    const QCommandLineOption Hilfe({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption Version({"v", "version"}, "Show the version and exit.");
+    const QCommandLineOption Datenordner(
+        "data-dir", "Keep the record files in DIR, created when missing.", "DIR");
+    const QCommandLineOption Nutzerordner(
+        "user-data", QStringLiteral("Keep the record files in the user's data folder (now %1).")
+                         .arg(QString::fromStdString(Nutzerdaten.string())));
+    QCommandLineOption Sofort("quit-after-start", "Start, save the record and quit at once.");
+    Sofort.setFlags(QCommandLineOption::HiddenFromHelp);
+    Parser.addOptions({Hilfe, Version, Datenordner, Nutzerordner, Sofort});
+    for (const Qt_Option& q : Qt_Optionen) {
+        QCommandLineOption o(QString::fromLatin1(q.Name), QString(),
+                             q.mit_Wert ? QStringLiteral("value") : QString());
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        Parser.addOption(o);
+    }
+
+    if (!Parser.parse(Argumente)) return Aufruffehler(Parser.errorText());
+    if (!Parser.positionalArguments().isEmpty())
+        return Aufruffehler(
+            QStringLiteral("Unexpected argument '%1'.").arg(Parser.positionalArguments().first()));
+
+    Startauftrag a;
+    if (Parser.isSet(Hilfe)) {
+        a.Was = Startauftrag::Art::Beenden;
+        // Without an application object the parser cannot know the program's name.
+        a.Ausgabe = Text(Parser.helpText().replace("<executable_name>", Programm));
+        return a;
+    }
+    if (Parser.isSet(Version)) {
+        a.Was = Startauftrag::Art::Beenden;
+        a.Ausgabe = std::string(Programm) + " " + VARNEL_VERSION + "\n";
+        return a;
+    }
+    if (Parser.isSet(Datenordner) && Parser.isSet(Nutzerordner))
+        return Aufruffehler("--data-dir and --user-data name two places for one record.");
+    if (Parser.values(Datenordner).size() > 1)
+        return Aufruffehler("--data-dir is given more than once.");
+    if (Parser.isSet(Datenordner)) {
+        const QString Wert = Parser.value(Datenordner);
+        if (Wert.isEmpty()) return Aufruffehler("--data-dir needs a folder.");
+        a.Ordner = Wert.toStdString();
+    } else if (Parser.isSet(Nutzerordner)) {
+        a.Ordner = Nutzerdaten;
+    }
+    a.Sofort_beenden = Parser.isSet(Sofort);
+    return a;
+}
+
+std::filesystem::path Nutzerdatenordner() {
+    // GenericDataLocation is $XDG_DATA_HOME, or ~/.local/share when that is unset.
+    const QString Basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return std::filesystem::path(Basis.toStdString()) / Programm;
+}
+
+std::optional<std::string> Datenordner_anlegen(const std::filesystem::path& Ordner) {
+    std::error_code f;
+    std::filesystem::create_directories(Ordner, f);
+    if (!f && std::filesystem::is_directory(Ordner, f)) return std::nullopt;
+    if (!f) f = std::make_error_code(std::errc::not_a_directory);
+    return std::string(Programm) + ": cannot use '" + Ordner.string() +
+           "' as the folder for the record: " + f.message() + "\n";
+}
