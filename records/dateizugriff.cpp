@@ -266,6 +266,11 @@ void Zwischendateien_entfernen(const fs::path& Ordner, std::string_view Dateinam
     DIR* Verzeichnis = ::opendir(Ordner.c_str());
     if (Verzeichnis == nullptr) return;
     const int Ordner_fd = ::dirfd(Verzeichnis);
+    // Ours: made by this user, or given to the owner of the file it was to replace.
+    struct stat Ziel {};
+    const std::string Ziel_name(Dateiname);
+    const uid_t Zielbesitzer =
+        ::fstatat(Ordner_fd, Ziel_name.c_str(), &Ziel, 0) == 0 ? Ziel.st_uid : ::geteuid();
     while (const dirent* Eintrag = ::readdir(Verzeichnis)) {
         if (!Ist_Zwischendatei(Eintrag->d_name, Dateiname)) continue;
         Offen f(::openat(Ordner_fd, Eintrag->d_name,
@@ -273,7 +278,7 @@ void Zwischendateien_entfernen(const fs::path& Ordner, std::string_view Dateinam
         struct stat Offene {
         }, Benannte{};
         if (f.fd() < 0 || ::fstat(f.fd(), &Offene) != 0 || !S_ISREG(Offene.st_mode) ||
-            Offene.st_uid != ::geteuid())
+            (Offene.st_uid != ::geteuid() && Offene.st_uid != Zielbesitzer))
             continue;
         // A write still running holds its lock; one that was killed holds none.
         if (::flock(f.fd(), LOCK_EX | LOCK_NB) != 0) continue;
