@@ -85,8 +85,11 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
     Startauftrag a;
     if (Parser.isSet(Hilfe)) {
         a.Was = Startauftrag::Art::Beenden;
-        // Without an application object the parser cannot know the program's name.
-        a.Ausgabe = Text(Parser.helpText().replace("<executable_name>", Programm));
+        // The parser takes the program's name from an application object, which does not exist
+        // yet (or is not this program); the usage line names the installed command instead.
+        const QString Hilfetext = Parser.helpText();
+        a.Ausgabe = Text(QStringLiteral("Usage: %1 [options]").arg(Programm) +
+                         Hilfetext.mid(Hilfetext.indexOf('\n')));
         return a;
     }
     if (Parser.isSet(Version)) {
