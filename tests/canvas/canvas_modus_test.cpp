@@ -192,3 +192,94 @@ TEST(Zeichenflaeche_Maus, ohne_Behandlung_geht_der_Druck_an_das_Fenster_darunter
     ASSERT_TRUE(Gemeldet.has_value());
     EXPECT_EQ(*Gemeldet, QPointF(60, 30));
 }
+
+namespace {
+
+// A surface whose screen scale the test chooses, as if its window were moved between screens.
+class Flaeche_auf_Bildschirm : public Zeichenflaeche {
+public:
+    qreal Verhaeltnis_gewaehlt = 1;
+
+protected:
+    int metric(PaintDeviceMetric Mass) const override {
+        if (Mass == PdmDevicePixelRatio) return int(Verhaeltnis_gewaehlt);
+        if (Mass == PdmDevicePixelRatioScaled)
+            return int(Verhaeltnis_gewaehlt * devicePixelRatioFScale());
+        return Zeichenflaeche::metric(Mass);
+    }
+};
+
+std::unique_ptr<Flaeche_auf_Bildschirm> Flaeche_mit_Verhaeltnis(qreal dpr) {
+    auto f = std::make_unique<Flaeche_auf_Bildschirm>();
+    f->Verhaeltnis_gewaehlt = dpr;
+    f->resize(200, 100);
+    f->setFont(Schrift(8, false));
+    f->setVordergrundfarbe(Schwarz);
+    f->setHintergrundfarbe(Weiss);
+    f->Massstab_setzen(400, 200);
+    f->Inhalt_behalten(true);
+    return f;
+}
+
+// What the dice panel leaves in the kept image and erases by overdrawing: pips, a bar, a
+// marker, a value point, and an arc like the emblem's.
+void Zeichne_Wurfbild(Zeichenflaeche& f, std::optional<QColor> Farbe) {
+    f.setStiftbreite(1);
+    for (int i = 0; i < 5; ++i) f.Kreis(21 + 16.5 * i, 33.3, 4, Farbe);
+    f.Bogen(300, 60, 23, Farbe, 5.6, 1.58);
+    f.setStiftbreite(3);
+    f.Linie(35, 180, 35, 101, Farbe);
+    f.setStiftbreite(2);
+    f.Rechteck(201, 25, 241, 35, Farbe);
+    f.setStiftbreite(4);
+    f.Rechteck(61, 61, 61, 61, Farbe);
+}
+
+}  // namespace
+
+TEST(Zeichenflaeche_Skala, neue_Skala_zeichnet_das_Bild_seit_dem_Leeren_scharf_neu) {
+    const std::pair<qreal, qreal> Wechsel[] = {{1, 2}, {2, 1}, {1, 1.25}, {1.5, 3}};
+    for (const auto& [vorher, nachher] : Wechsel) {
+        SCOPED_TRACE(testing::Message() << vorher << " -> " << nachher);
+        auto Umgezogen = Flaeche_mit_Verhaeltnis(vorher);
+        Umgezogen->Linie(0, 0, 400, 200, Rot);
+        Umgezogen->Leeren();  // gone for good: not drawn again
+        Zeichne_Wurfbild(*Umgezogen, std::nullopt);
+        Umgezogen->setSchreibmarke_x(250);
+        Umgezogen->setSchreibmarke_y(150);
+        Umgezogen->Zahl_schreiben(7);
+        Umgezogen->Verhaeltnis_gewaehlt = nachher;
+
+        auto Frisch = Flaeche_mit_Verhaeltnis(nachher);
+        Zeichne_Wurfbild(*Frisch, std::nullopt);
+        Frisch->setSchreibmarke_x(250);
+        Frisch->setSchreibmarke_y(150);
+        Frisch->Zahl_schreiben(7);
+
+        const QImage& Bild = Umgezogen->Bild();
+        EXPECT_EQ(Bild.devicePixelRatio(), nachher);
+        EXPECT_EQ(Bild.size(), (QSizeF(200, 100) * nachher).toSize());
+        EXPECT_EQ(Abweichende_Pixel(Bild, Frisch->Bild()), 0) << "unlike a drawing at that scale";
+
+        // Erasing by drawing the same figures again in the background colour leaves nothing
+        // behind but the label, which is never erased that way.
+        Zeichne_Wurfbild(*Umgezogen, Weiss);
+        const QRectF Beschriftung(125, 75, 75, 25);  // in DIP, from the cursor (250, 150)
+        const QImage& Danach = Umgezogen->Bild();
+        const QRect Beschriftung_px =
+            QRectF(Beschriftung.topLeft() * nachher, Beschriftung.size() * nachher).toRect();
+        const int Weiss_dort = Anzahl(*Umgezogen, Beschriftung, Weiss);
+        EXPECT_LT(Weiss_dort, Beschriftung_px.width() * Beschriftung_px.height());
+        EXPECT_EQ(
+            Anzahl(*Umgezogen, {0, 0, 200, 100}, Weiss) - Weiss_dort,
+            Danach.width() * Danach.height() - Beschriftung_px.width() * Beschriftung_px.height());
+    }
+}
+
+TEST(Zeichenflaeche_Skala, neue_Groesse_bei_gleicher_Skala_behaelt_die_Pixel) {
+    auto f = Flaeche_mit_Verhaeltnis(2);
+    f->Linie(0, 100, 400, 100, Blau);
+    f->resize(300, 100);  // units follow the size: a line drawn now would be longer
+    EXPECT_EQ(Farbe_bei(*f, 199, 50), Blau);
+    EXPECT_EQ(Farbe_bei(*f, 250, 50), Weiss);
+}

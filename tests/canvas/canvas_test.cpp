@@ -141,6 +141,44 @@ TEST(Zeichenflaeche_Rechteck, Umriss_in_Farbe_Innen_nur_bei_voll) {
     }
 }
 
+TEST(Zeichenflaeche_Rechteck, ohne_Ausdehnung_zeichnet_es_den_Stift_wie_eine_Linie) {
+    // A value square whose corners coincide is one point of the pen's size; a box of no width
+    // is the line between its corners. Each must match what Linie draws there.
+    struct Fall {
+        const char* Name;
+        std::array<double, 4> Ecken;
+        int Stiftbreite;
+    };
+    const Fall Faelle[] = {
+        {"Punkt, Stift 4", {30, 30, 30, 30}, 4},
+        {"Punkt, Stift 1", {30.5, 70.5, 30.5, 70.5}, 1},
+        {"senkrecht", {100, 80, 100, 20}, 2},
+        {"waagerecht", {150, 50, 120, 50}, 3},
+    };
+    for (const Fall& c : Faelle) {
+        SCOPED_TRACE(c.Name);
+        auto Kasten = Neue_Flaeche(), Strich = Neue_Flaeche();
+        for (Zeichenflaeche* f : {Kasten.get(), Strich.get()}) {
+            f->setStiftbreite(c.Stiftbreite);
+            f->setFuellstil(Fuellstil::voll);
+            f->setFuellfarbe(Rot);
+        }
+        const auto& [x1, y1, x2, y2] = c.Ecken;
+        Kasten->Rechteck(x1, y1, x2, y2, Blau);
+        Strich->Linie(x1, y1, x2, y2, Blau);
+        EXPECT_GT(Anzahl(*Kasten, {0, 0, 200, 100}, Blau), 0);
+        EXPECT_EQ(Anzahl(*Kasten, {0, 0, 200, 100}, Rot), 0);
+        EXPECT_EQ(Abweichende_Pixel(Kasten->Bild(), Strich->Bild()), 0);
+    }
+    // The point is a square of the pen's width in device pixels.
+    auto f = Neue_Flaeche();
+    f->setStiftbreite(4);
+    f->Rechteck(30, 30, 30, 30, Blau);
+    const int Seite = 4 * int(Verhaeltnis(*f));
+    EXPECT_EQ(Anzahl(*f, {0, 0, 200, 100}, Blau), Seite * Seite);
+    EXPECT_TRUE(Farbe_nahe(*f, 30, 30, Blau));
+}
+
 TEST(Zeichenflaeche_Kreis, ist_rund_mit_Radius_in_x_Einheiten) {
     struct Fall {
         const char* Name;
@@ -294,7 +332,7 @@ TEST(Zeichenflaeche_Text, Textbreite_waechst_mit_Schriftgroesse_und_folgt_dem_Ma
     auto f = Neue_Flaeche();
     f->setSchriftgroesse(8);
     const double Klein = f->Textbreite("Varnel");
-    EXPECT_GT(Klein, 25);  // about 38 DIP in DejaVu Sans at 10.67 DIP
+    EXPECT_GT(Klein, 25);  // six letters at 10.67 DIP
     EXPECT_LT(Klein, 50);
     f->setSchriftgroesse(16);
     EXPECT_NEAR(f->Textbreite("Varnel"), 2 * Klein, 0.1 * Klein);
@@ -311,7 +349,7 @@ TEST(Zeichenflaeche_Text, Schrift_hat_die_Gestaltungsgroesse_bei_96_dpi) {
          {std::tuple{9.0, false, 12}, std::tuple{12.0, true, 16}, std::tuple{24.0, false, 32}}) {
         const QFont s = Schrift(Punkte, fett);
         const QFontInfo Info(s);
-        EXPECT_EQ(Info.family(), "DejaVu Sans");
+        EXPECT_EQ(Info.family().toStdString(), "DejaVu Sans Condensed");
         EXPECT_EQ(Info.pixelSize(), Pixel) << Punkte;
         EXPECT_EQ(Info.bold(), fett);
     }

@@ -5,6 +5,7 @@
 #include "ui/canvas/zeichenflaeche.h"
 
 #include <QImage>
+#include <algorithm>
 #include <memory>
 
 inline const QColor Weiss(255, 255, 255), Schwarz(0, 0, 0), Rot(255, 0, 0), Blau(0, 0, 255),
@@ -57,4 +58,14 @@ inline QRectF Tinte(Zeichenflaeche& f) {
             if (b.pixelColor(px, py) != f.Hintergrundfarbe()) Box |= QRect(px, py, 1, 1);
     const double r = Verhaeltnis(f);
     return {Box.x() / r, Box.y() / r, Box.width() / r, Box.height() / r};
+}
+
+// How many pixels two images of one size differ in (all of them when the sizes differ).
+inline int Abweichende_Pixel(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+    int n = 0;
+    for (int py = 0; py < a.height(); ++py)
+        for (int px = 0; px < a.width(); ++px)
+            if (a.pixel(px, py) != b.pixel(px, py)) ++n;
+    return n;
 }

@@ -26,6 +26,20 @@ double Punkte_fuer_96_dpi(double Punkte) {
 
 constexpr double Grad_je_Radiant = 180.0 / std::numbers::pi;
 
+void Malen(QImage& Bild, const std::function<void(QPainter&, qreal)>& Schritt) {
+    // A step paints in device pixels itself; with the image's ratio left in place QPainter would
+    // scale everything, cosmetic pen widths included, a second time.
+    const qreal dpr = Bild.devicePixelRatio();
+    Bild.setDevicePixelRatio(1);
+    {
+        QPainter Maler(&Bild);
+        // Aliased, as the classic surface drew: a 1-pixel line stays one crisp pixel row.
+        Maler.setRenderHint(QPainter::Antialiasing, false);
+        Schritt(Maler, dpr);
+    }
+    Bild.setDevicePixelRatio(dpr);
+}
+
 }  // namespace
 
 QFont Schrift(double Punkte, bool fett) {
@@ -52,10 +66,9 @@ Zeichenflaeche::Zeichenflaeche(QWidget* Eltern) : QWidget(Eltern) {
 // --- image and coordinates -------------------------------------------------------------
 
 QTransform Zeichenflaeche::Abbildung() const {
-    const qreal dpr = devicePixelRatioF();
-    if (!m_einheiten_gesetzt) return QTransform::fromScale(dpr, dpr);
-    const qreal sx = width() * dpr / m_breite;
-    const qreal sy = height() * dpr / m_hoehe;
+    if (!m_einheiten_gesetzt) return {};
+    const qreal sx = width() / m_breite;
+    const qreal sy = height() / m_hoehe;
     return {sx, 0, 0, sy, -m_x1 * sx, -m_y1 * sy};
 }
 
@@ -69,7 +82,6 @@ void Zeichenflaeche::Masse_aktualisieren() {
         m_breite = width();
         m_hoehe = height();
     }
-    m_transform = Abbildung();
 }
 
 void Zeichenflaeche::Bild_bereitstellen(bool Inhalt_uebernehmen) {
@@ -82,30 +94,28 @@ void Zeichenflaeche::Bild_bereitstellen(bool Inhalt_uebernehmen) {
         Neu.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         Neu.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         Neu.fill(m_hintergrund);
-        if (Inhalt_uebernehmen && !m_bild.isNull()) {
-            // Both images carry their ratio, so a change of screen rescales the old content.
+        const bool neue_Skala = m_bild.devicePixelRatio() != dpr;
+        if (Inhalt_uebernehmen && !m_bild.isNull() && !neue_Skala) {
             QPainter Maler(&Neu);
             Maler.drawImage(QPointF(0, 0), m_bild);
         }
         m_bild = std::move(Neu);
+        if (Inhalt_uebernehmen && neue_Skala) {
+            // Another screen: every step since the last clear again, in whole pixels of the new
+            // ratio, so that erasing by overdrawing still meets exactly what it erases.
+            for (const Schritt& s : m_seit_leeren) Malen(m_bild, s);
+        } else if (!Inhalt_uebernehmen) {
+            m_seit_leeren.clear();
+        }
         if (!m_behalten) m_neu_zeichnen = true;
     }
     Masse_aktualisieren();
 }
 
-void Zeichenflaeche::Zeichnen(const std::function<void(QPainter&)>& Schritt) {
+void Zeichenflaeche::Zeichnen(Schritt Neu) {
     Bild_bereitstellen();
-    // Painting happens in device pixels through m_transform; with the image's ratio left in
-    // place QPainter would scale everything, cosmetic pen widths included, a second time.
-    const qreal dpr = m_bild.devicePixelRatio();
-    m_bild.setDevicePixelRatio(1);
-    {
-        QPainter Maler(&m_bild);
-        // Aliased, as the classic surface drew: a 1-pixel line stays one crisp pixel row.
-        Maler.setRenderHint(QPainter::Antialiasing, false);
-        Schritt(Maler);
-    }
-    m_bild.setDevicePixelRatio(dpr);
+    Malen(m_bild, Neu);
+    m_seit_leeren.push_back(std::move(Neu));
     if (!m_im_paint_event) update();
 }
 
@@ -120,30 +130,32 @@ void Zeichenflaeche::Massstab_Ecken(double x1, double y1, double x2, double y2) 
     m_breite = x2 - x1;
     m_hoehe = y2 - y1;
     m_einheiten_gesetzt = true;
-    m_transform = Abbildung();
 }
 
 QPointF Zeichenflaeche::Logisch(QPointF Pixel) const {
     bool umkehrbar = false;
     const QTransform Zurueck = Abbildung().inverted(&umkehrbar);
     if (!umkehrbar) return Pixel;
-    return Zurueck.map(Pixel * devicePixelRatioF());
+    return Zurueck.map(Pixel);
 }
 
 // --- drawing -----------------------------------------------------------------------------
 
-QPen Zeichenflaeche::Stift(const std::optional<QColor>& Farbe) const {
+QPen Zeichenflaeche::Stift(const QColor& Farbe, int Stiftbreite, qreal dpr) {
     // Whole device pixels: at ratios like 1.25 a fractional width would come out one pixel
     // wide here and two there, and a grid would look uneven.
-    const double Breite =
-        std::max(1.0, std::round(std::max(m_stiftbreite, 1) * devicePixelRatioF()));
-    QPen Ergebnis(Farbe.value_or(m_vordergrund), Breite, Qt::SolidLine, Qt::SquareCap,
-                  Qt::MiterJoin);
+    const double Breite = std::max(1.0, std::round(std::max(Stiftbreite, 1) * dpr));
+    QPen Ergebnis(Farbe, Breite, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     Ergebnis.setCosmetic(true);
     return Ergebnis;
 }
 
+QBrush Zeichenflaeche::Pinsel() const {
+    return m_fuellstil == Fuellstil::voll ? QBrush(m_fuellfarbe) : QBrush();
+}
+
 void Zeichenflaeche::Leeren() {
+    m_seit_leeren.clear();
     // An image not made yet starts out in the background colour anyway.
     if (!m_bild.isNull()) {
         Bild_bereitstellen(false);
@@ -156,30 +168,43 @@ void Zeichenflaeche::Leeren() {
 
 void Zeichenflaeche::Linie(double x1, double y1, double x2, double y2,
                            std::optional<QColor> Farbe) {
-    Zeichnen([&](QPainter& Maler) {
-        Maler.setPen(Stift(Farbe));
-        Maler.drawLine(m_transform.map(QPointF(x1, y1)), m_transform.map(QPointF(x2, y2)));
+    const QTransform t = Abbildung();
+    const QPointF a = t.map(QPointF(x1, y1)), b = t.map(QPointF(x2, y2));
+    Zeichnen([a, b, Farbe = Farbe.value_or(m_vordergrund), Breite = m_stiftbreite](QPainter& Maler,
+                                                                                   qreal dpr) {
+        Maler.setPen(Stift(Farbe, Breite, dpr));
+        Maler.drawLine(a * dpr, b * dpr);
     });
 }
 
 void Zeichenflaeche::Rechteck(double x1, double y1, double x2, double y2,
                               std::optional<QColor> Farbe) {
-    Zeichnen([&](QPainter& Maler) {
-        Maler.setPen(Stift(Farbe));
-        Maler.setBrush(m_fuellstil == Fuellstil::voll ? QBrush(m_fuellfarbe) : QBrush());
-        const QPointF a = m_transform.map(QPointF(x1, y1));
-        const QPointF b = m_transform.map(QPointF(x2, y2));
-        Maler.drawRect(QRectF(a, b).normalized());
+    const QTransform t = Abbildung();
+    const QPointF a = t.map(QPointF(x1, y1)), b = t.map(QPointF(x2, y2));
+    Zeichnen([a, b, Farbe = Farbe.value_or(m_vordergrund), Breite = m_stiftbreite,
+              Pinsel = Pinsel()](QPainter& Maler, qreal dpr) {
+        Maler.setPen(Stift(Farbe, Breite, dpr));
+        // Qt draws nothing for a box without extent; the classic surface drew the pen there, a
+        // point of the pen's size when both corners coincide, as a line of no length does.
+        if (a.x() == b.x() || a.y() == b.y()) {
+            Maler.drawLine(a * dpr, b * dpr);
+            return;
+        }
+        Maler.setBrush(Pinsel);
+        Maler.drawRect(QRectF(a * dpr, b * dpr).normalized());
     });
 }
 
 void Zeichenflaeche::Kreis(double x, double y, double Radius, std::optional<QColor> Farbe) {
-    Zeichnen([&](QPainter& Maler) {
-        Maler.setPen(Stift(Farbe));
-        Maler.setBrush(m_fuellstil == Fuellstil::voll ? QBrush(m_fuellfarbe) : QBrush());
-        // Radius in x units on both axes: a circle even when y is flipped or scaled otherwise.
-        const qreal r = std::abs(Radius * m_transform.m11());
-        Maler.drawEllipse(m_transform.map(QPointF(x, y)), r, r);
+    // Radius in x units on both axes: a circle even when y is flipped or scaled otherwise.
+    const QTransform t = Abbildung();
+    const qreal r = std::abs(Radius * t.m11());
+    const QPointF Mitte = t.map(QPointF(x, y));
+    Zeichnen([Mitte, r, Farbe = Farbe.value_or(m_vordergrund), Breite = m_stiftbreite,
+              Pinsel = Pinsel()](QPainter& Maler, qreal dpr) {
+        Maler.setPen(Stift(Farbe, Breite, dpr));
+        Maler.setBrush(Pinsel);
+        Maler.drawEllipse(Mitte * dpr, r * dpr, r * dpr);
     });
 }
 
@@ -187,12 +212,14 @@ void Zeichenflaeche::Bogen(double x, double y, double Radius, std::optional<QCol
                            double Start, double Ende) {
     double Spanne = Ende - Start;
     if (Spanne < 0) Spanne += 2 * std::numbers::pi;
-    Zeichnen([&](QPainter& Maler) {
-        Maler.setPen(Stift(Farbe));
+    const QTransform t = Abbildung();
+    const qreal r = std::abs(Radius * t.m11());
+    const QPointF Mitte = t.map(QPointF(x, y));
+    Zeichnen([Mitte, r, Start, Spanne, Farbe = Farbe.value_or(m_vordergrund),
+              Breite = m_stiftbreite](QPainter& Maler, qreal dpr) {
+        Maler.setPen(Stift(Farbe, Breite, dpr));
         Maler.setBrush(Qt::NoBrush);
-        const qreal r = std::abs(Radius * m_transform.m11());
-        const QPointF Mitte = m_transform.map(QPointF(x, y));
-        const QRectF Rahmen(Mitte.x() - r, Mitte.y() - r, 2 * r, 2 * r);
+        const QRectF Rahmen((Mitte.x() - r) * dpr, (Mitte.y() - r) * dpr, 2 * r * dpr, 2 * r * dpr);
         // Device pixels have y down, where Qt's positive angles already turn counter-clockwise
         // on screen; a flipped logical y therefore needs no sign change here.
         QPainterPath Pfad;
@@ -215,31 +242,29 @@ QFontMetricsF Zeichenflaeche::Schriftmasse() const {
 }
 
 void Zeichenflaeche::Text_ausgeben(const QString& Text) {
-    const QFont Schriftart = Zeichenschrift();
-    const qreal Oberlaenge = Schriftmasse().ascent();
-    Zeichnen([&](QPainter& Maler) {
-        // Text is laid out in device-independent pixels from the mapped cursor, outside the
-        // logical transform, so a y-up scale never mirrors it.
-        const QPointF Ecke = m_transform.map(QPointF(m_marke_x, m_marke_y));
-        const qreal dpr = devicePixelRatioF();
-        Maler.setTransform(QTransform(dpr, 0, 0, dpr, Ecke.x(), Ecke.y()));
+    // Text is laid out in device-independent pixels from the mapped cursor, outside the
+    // logical transform, so a y-up scale never mirrors it.
+    const QPointF Ecke = Abbildung().map(QPointF(m_marke_x, m_marke_y));
+    Zeichnen([Ecke, Text, Schriftart = Zeichenschrift(), Oberlaenge = Schriftmasse().ascent(),
+              Farbe = m_vordergrund](QPainter& Maler, qreal dpr) {
+        Maler.setTransform(QTransform(dpr, 0, 0, dpr, Ecke.x() * dpr, Ecke.y() * dpr));
         Maler.setFont(Schriftart);
-        Maler.setPen(m_vordergrund);
+        Maler.setPen(Farbe);
         Maler.drawText(QPointF(0, Oberlaenge), Text);
     });
-    m_marke_x += m_transform.m11() < 0 ? -Textbreite(Text) : Textbreite(Text);
+    m_marke_x += Abbildung().m11() < 0 ? -Textbreite(Text) : Textbreite(Text);
 }
 
 void Zeichenflaeche::Zeilenende() {
     m_marke_x = 0;
     const qreal sy = Abbildung().m22();
-    if (sy != 0) m_marke_y += Schriftmasse().lineSpacing() * devicePixelRatioF() / sy;
+    if (sy != 0) m_marke_y += Schriftmasse().lineSpacing() / sy;
 }
 
 double Zeichenflaeche::Textbreite(const QString& Text) const {
     const qreal sx = std::abs(Abbildung().m11());
     if (sx == 0) return 0;
-    return Schriftmasse().horizontalAdvance(Text) * devicePixelRatioF() / sx;
+    return Schriftmasse().horizontalAdvance(Text) / sx;
 }
 
 void Zeichenflaeche::Text_schreiben(const QString& Text) {
@@ -259,7 +284,7 @@ void Zeichenflaeche::Leerzeile_schreiben() {
 
 void Zeichenflaeche::Eingerueckt_schreiben(const QString& Text) {
     const double Einzug = Textbreite(QStringLiteral("     "));
-    m_marke_x = m_transform.m11() < 0 ? -Einzug : Einzug;
+    m_marke_x = Abbildung().m11() < 0 ? -Einzug : Einzug;
     Text_schreiben(Text);
 }
 
@@ -267,6 +292,7 @@ void Zeichenflaeche::Eingerueckt_schreiben(const QString& Text) {
 
 void Zeichenflaeche::setHintergrundfarbe(const QColor& Farbe) {
     m_hintergrund = Farbe;
+    m_seit_leeren.clear();
     QPalette Farben = palette();
     Farben.setColor(backgroundRole(), Farbe);
     setPalette(Farben);

@@ -6,6 +6,11 @@
 // pixel ratio) with QPainter, from anywhere, at any time; paintEvent only blits that image.
 // A logical coordinate system (Massstab_*) maps to the widget's pixels through one transform.
 //
+// What was drawn since the last clear is also kept as a list of steps in device-independent
+// pixels: when the window lands on a screen of another scale factor the image is drawn again
+// from them, crisp, instead of being scaled pixel by pixel (which would leave fragments behind
+// when something is later erased by drawing it over in the background colour).
+//
 // Two modes, as the game's windows expect them:
 //   - not kept (the default): whenever the widget needs a real repaint (first show, a show
 //     after hiding, a resize, Auffrischen) the image is cleared to the background colour and
@@ -22,6 +27,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QFontMetricsF;
 class QPainter;
@@ -97,21 +103,25 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
-    QTransform Abbildung() const;  // logical units -> device pixels at the current size and ratio
+    // One drawing step in device-independent pixels, drawn at the given device pixel ratio.
+    using Schritt = std::function<void(QPainter&, qreal dpr)>;
+
+    QTransform Abbildung() const;  // logical units -> device-independent pixels at the current size
     // Image in step with the widget's size and ratio; the old content is kept unless it is
     // about to be overwritten anyway.
     void Bild_bereitstellen(bool Inhalt_uebernehmen = true);
     void Masse_aktualisieren();  // units in step with the widget's size
     void Neu_zeichnen();         // clear, then let the owner draw (Bei_Paint)
-    void Zeichnen(const std::function<void(QPainter&)>& Schritt);  // in device pixels
-    QPen Stift(const std::optional<QColor>& Farbe) const;
+    void Zeichnen(Schritt Neu);  // draws it now and keeps it for a change of scale
+    static QPen Stift(const QColor& Farbe, int Stiftbreite, qreal dpr);
+    QBrush Pinsel() const;
     QFont Zeichenschrift() const;
     QFontMetricsF Schriftmasse() const;
     void Text_ausgeben(const QString& Text);
     void Zeilenende();
 
     QImage m_bild;
-    QTransform m_transform;
+    std::vector<Schritt> m_seit_leeren;  // what the image holds since it was last cleared
     double m_breite = 0, m_hoehe = 0;
     double m_x1 = 0, m_y1 = 0;
     int m_stiftbreite = 1;
