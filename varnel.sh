@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core
-        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+        desktop-file-utils appstream dpkg-dev lintian)
 
 installieren() {
     local fehlt=()
