@@ -11,7 +11,8 @@ cd "$(dirname "$0")"
 
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core
         libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-        desktop-file-utils appstream dpkg-dev lintian)
+        desktop-file-utils appstream dpkg-dev lintian
+        clang libclang-rt-14-dev)
 
 installieren() {
     local fehlt=()
@@ -39,6 +40,12 @@ test)
     installieren
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEL_SANITIZE=ON
     cmake --build build-test -j "$jobs"
+    # The data-file loader under libFuzzer, which needs clang: one million inputs. It runs
+    # before the main tests so that their summary is the last thing printed.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DVARNEL_TESTS=OFF -DVARNEL_FUZZ=ON
+    cmake --build build-fuzz -j "$jobs" --target lader_fuzz
+    ctest --test-dir build-fuzz --output-on-failure
     ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;
 bench)
