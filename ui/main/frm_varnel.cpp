@@ -16,7 +16,9 @@
 #include "ui/main/farben.h"
 #include "ui/main/symbol.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
+#include "ui/windows/frm_zelk.h"
 
 namespace {
 
@@ -265,6 +267,14 @@ frm_GeldRegeln& frm_Varnel::Geldregelfenster() {
     });
 }
 
+frm_Regeln& frm_Varnel::Regelfenster() {
+    return Holen(m_regeln, [this] { return new frm_Regeln(this); });
+}
+
+frm_Zelk& frm_Varnel::Zelkfenster() {
+    return Holen(m_zelk, [this] { return new frm_Zelk(this, Tysk); });
+}
+
 void frm_Varnel::Spielfeld_leeren() {
     Flaeche->Leeren();
     Bild->Auffrischen();
@@ -325,8 +335,14 @@ void frm_Varnel::mnu_neu_Click() {
 void frm_Varnel::mnu_Statistik_Click() {
     Statistik_zeigen();
 }
-void frm_Varnel::mnu_Regeln_Click() {}
-void frm_Varnel::mnu_TessimWuerfel_Click() {}
+void frm_Varnel::mnu_Regeln_Click() {
+    Regelfenster().exec();
+    Meldung_zeigen();
+}
+void frm_Varnel::mnu_TessimWuerfel_Click() {
+    Zelkfenster().exec();
+    Meldung_zeigen();
+}
 void frm_Varnel::mnu_Geld_Click() {
     Geld_zeigen(true);
     Meldung_zeigen();

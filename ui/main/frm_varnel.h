@@ -21,7 +21,9 @@
 class QAction;
 class frm_Geld;
 class frm_GeldRegeln;
+class frm_Regeln;
 class frm_Statistik;
+class frm_Zelk;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -85,6 +87,8 @@ public:
     frm_Statistik& Statistikfenster();
     frm_Geld& Geldfenster();
     frm_GeldRegeln& Geldregelfenster();
+    frm_Regeln& Regelfenster();
+    frm_Zelk& Zelkfenster();
 
     Spiel& Engine() { return *m_spiel; }
     Wuerfelanzeige& Wuerfelfeld() { return m_wuerfelanzeige; }
@@ -127,6 +131,8 @@ private:
     QPointer<frm_Statistik> m_statistik;
     QPointer<frm_Geld> m_geld;
     QPointer<frm_GeldRegeln> m_geldregeln;
+    QPointer<frm_Regeln> m_regeln;
+    QPointer<frm_Zelk> m_zelk;
     bool m_beendet = false;
     bool m_gezeigt = false;
 };

@@ -1,0 +1,28 @@
+#include "ui/windows/frm_zelk.h"
+
+#include "texts/wuerfelinfo.h"
+#include "ui/canvas/zeichenflaeche.h"
+
+frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const bool& Tysk)
+    : Nebenfenster(Hauptfenster, 6555, 5550, new Zeichenflaeche), m_tysk(Tysk) {
+    setWindowTitle(QString::fromUtf8("Tessim'sche Würfel"));
+    Flaeche = static_cast<Zeichenflaeche*>(Innen());
+    Flaeche->setFont(Schrift(8.25, false));
+    Flaeche->setSchriftgroesse(8.25);
+    // Not kept: the surface calls the handler whenever the window needs painting, so a showing
+    // after a language switch prints the other language.
+    Flaeche->Bei_Paint = [this] { Form_Paint(); };
+}
+
+void frm_Zelk::Form_Paint() {
+    Zeichenflaeche& F = *Flaeche;
+    F.Leeren();
+    // A line wider than the window runs on past its edge, where the surface cuts it off.
+    for (const Infoschritt& s : m_tysk ? Wuerfelinfo_Deutsch : Wuerfelinfo_Englisch) {
+        if (s.Art == Schritt::Leerzeile)
+            F.Leerzeile_schreiben();
+        else
+            F.Eingerueckt_schreiben(
+                QString::fromUtf8(s.Text.data(), static_cast<qsizetype>(s.Text.size())));
+    }
+}

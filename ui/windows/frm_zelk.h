@@ -1,0 +1,22 @@
+#pragma once
+
+// The dice information window: prints what the three special dice are, on its own surface, in
+// the language of the moment it paints. Nothing is kept between paints.
+
+#include "ui/windows/nebenfenster.h"
+
+class Zeichenflaeche;
+
+class frm_Zelk : public Nebenfenster {
+    Q_OBJECT
+
+public:
+    frm_Zelk(QWidget* Hauptfenster, const bool& Tysk);
+
+    Zeichenflaeche* Flaeche = nullptr;
+
+    void Form_Paint();
+
+private:
+    const bool& m_tysk;
+};
