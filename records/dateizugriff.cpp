@@ -127,14 +127,20 @@ Ersetzversuch Ueber_Zwischendatei(const fs::path& Datei, std::string_view Inhalt
 // few bytes go to, so a full disk does not stop this; a write that fails all the same (a file
 // size limit, a device error) puts the overwritten bytes back.
 int Am_Ort_schreiben(const fs::path& Datei, std::string_view Inhalt) {
-    Offen f(::open(Datei.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    constexpr int Art = O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(Datei.c_str(), O_RDWR | Art);
+    // A file the user may write but not read is written all the same, without the way back.
+    const bool lesbar = fd >= 0;
+    if (!lesbar && errno == EACCES) fd = ::open(Datei.c_str(), O_WRONLY | Art);
+    Offen f(fd);
     if (f.fd() < 0) return errno;
     struct stat st {};
     if (::fstat(f.fd(), &st) != 0) return errno;
     if (!S_ISREG(st.st_mode)) return EINVAL;
 
-    std::string Alt(std::min<std::size_t>(Inhalt.size(), static_cast<std::size_t>(st.st_size)),
-                    '\0');
+    std::string Alt(
+        lesbar ? std::min<std::size_t>(Inhalt.size(), static_cast<std::size_t>(st.st_size)) : 0,
+        '\0');
     for (std::size_t Gelesen = 0; Gelesen < Alt.size();) {
         const ssize_t n = ::pread(f.fd(), Alt.data() + Gelesen, Alt.size() - Gelesen,
                                   static_cast<off_t>(Gelesen));
