@@ -51,8 +51,14 @@ std::string Systemtext(int Fehlernummer) {
 std::string Fehlergrund(int Fehlernummer, bool Tysk) {
     for (const Grund& g : Gruende)
         if (g.Fehlernummer == Fehlernummer) return Tysk ? g.Deutsch : g.Englisch;
-    const std::string Text = Systemtext(Fehlernummer);
-    return Tysk ? "Systemfehler " + std::to_string(Fehlernummer) + ": " + Text : Text;
+    std::string Text = Systemtext(Fehlernummer);
+    if (!Tysk) return Text;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of operator+.
+    std::string Deutsch = "Systemfehler ";
+    Deutsch += std::to_string(Fehlernummer);
+    Deutsch += ": ";
+    Deutsch += Text;
+    return Deutsch;
 }
 
 std::filesystem::path Voller_Pfad(const std::filesystem::path& Pfad) {
