@@ -1,7 +1,6 @@
 #include "ui/windows/frm_regeln.h"
 
 #include <QPlainTextEdit>
-#include <QTextDocument>
 
 #include "texts/regeltext.h"
 #include "ui/canvas/standardfarben.h"
