@@ -13,6 +13,8 @@
 
 #include "engine/meldungen.h"
 #include "ui/canvas/standardfarben.h"
+#include "ui/main/dunkles_schema.h"
+#include "ui/main/emblem.h"
 #include "ui/main/farben.h"
 #include "ui/main/symbol.h"
 #include "ui/windows/frm_geld.h"
@@ -71,6 +73,7 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     setWindowTitle("Varnel");
     setWindowIcon(QIcon(QPixmap::fromImage(Varnel_Symbol())));
     Steuerelemente_anlegen();
+    Klicks_anschliessen();
     Menues_anlegen();
     Platzieren();
     Flaeche->Massstab_setzen(Breite, Hoehe);
@@ -170,7 +173,27 @@ void frm_Varnel::showEvent(QShowEvent* Ereignis) {
 
 void frm_Varnel::Form_Paint() {
     m_wuerfelanzeige.Achse_beschriften();
-    // The small emblem joins here when the window gets its emblem.
+    Kleines_Emblem_zeichnen(*Flaeche);
+}
+
+// --- clicks on the window's background and on the status lines -------------------------
+
+void frm_Varnel::Klicks_anschliessen() {
+    // Presses that the controls on the surface pass on arrive here too: the board and the
+    // button keep theirs, the labels are made to keep theirs.
+    Flaeche->Bei_Maustaste = [this](Qt::MouseButton Taste, double, double) {
+        if (Taste == Qt::LeftButton) Form_Click();  // only the left button counts
+    };
+    Maustasten_abfangen(*lbl_Zug);
+    Maustasten_abfangen(*lbl_Meldungen, [this] { lbl_Meldungen_Click(); });
+}
+
+void frm_Varnel::Form_Click() {
+    Dunkles_Schema_zeichnen(*Flaeche, *lbl_Zug, *lbl_Meldungen);
+}
+
+void frm_Varnel::lbl_Meldungen_Click() {
+    Grosses_Emblem_zeichnen(*Flaeche);
 }
 
 void frm_Varnel::Bild_Paint() {
@@ -279,7 +302,7 @@ void frm_Varnel::Spielfeld_leeren() {
     Flaeche->Leeren();
     Bild->Auffrischen();
     m_wuerfelanzeige.Neues_Spiel();
-    // The small emblem joins here when the window gets its emblem.
+    Kleines_Emblem_zeichnen(*Flaeche);
 }
 
 void frm_Varnel::Ereignisse_abarbeiten() {

@@ -105,6 +105,9 @@ private:
     void Form_Paint();
     void Bild_Paint();
     void Bild_MouseDown(Qt::MouseButton Taste, double x, double y);
+    void Klicks_anschliessen();
+    void Form_Click();           // the bare background: the dark scheme
+    void lbl_Meldungen_Click();  // the large emblem
     void mnu_neu_Click();
     void mnu_Statistik_Click();
     void mnu_Regeln_Click();
