@@ -370,4 +370,6 @@ void frm_Varnel::mnu_Geld_Click() {
     Geld_zeigen(true);
     Meldung_zeigen();
 }
-void frm_Varnel::mnu_Sprache_Click() {}
+void frm_Varnel::mnu_Sprache_Click() {
+    Sprache_umschalten();
+}

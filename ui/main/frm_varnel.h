@@ -13,6 +13,7 @@
 #include "engine/spiel.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
+#include "texts/beschriftungen.h"
 #include "records/spielerdaten.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/brettansicht.h"
@@ -54,9 +55,13 @@ public:
 
     void Meldung_zeigen();
     void Speichern_und_Beenden();
+    void Sprache_umschalten();
+    // The caption of a control of the caption table as it stands now (creates its window).
+    QString Beschriftung_von(Beschriftet Steuerelement);
 
     // Every window of the program, in the order of creation; the main window comes first.
     void Fenster_anmelden(QWidget* Fenster) { m_fenster.push_back(Fenster); }
+    const std::vector<QPointer<QWidget>>& Fensterliste() const { return m_fenster; }
 
     // How the user is told about the data file; a message box unless replaced (tests).
     std::function<void(const QString& Titel, const QString& Text)> Hinweis_zeigen;

@@ -54,7 +54,7 @@ QLineEdit* Betragsfeld(QWidget* Eltern, QRect Ort, const QFont& Schriftart) {
     t->setEnabled(false);
     t->setStyleSheet(QStringLiteral(
         "QLineEdit { color: black; background-color: rgb(128, 128, 128);"
-        " border: 2px solid; border-color: #404040 #e0e0e0 #e0e0e0 #404040; padding: 0 2px; }"));
+        " border: 1px solid; border-color: #404040 #e0e0e0 #e0e0e0 #404040; padding: 0; }"));
     t->setProperty("Entwurfsschrift", Schriftart);
     return t;
 }
@@ -64,7 +64,7 @@ QLineEdit* Betragsfeld(QWidget* Eltern, QRect Ort, const QFont& Schriftart) {
 void Betrag_setzen(QLineEdit* Feld, std::int64_t Wert) {
     const QString Text = Dezimaltext(Wert);
     QFont Schriftart = Feld->property("Entwurfsschrift").value<QFont>();
-    const int Platz = Feld->width() - 12;  // edges, padding and the box's own margins
+    const int Platz = Feld->width() - 6;  // edges and the box's own margins
     while (QFontMetrics(Schriftart).horizontalAdvance(Text) > Platz &&
            Schriftart.pointSizeF() > 6)
         Schriftart.setPointSizeF(Schriftart.pointSizeF() - 0.5);
@@ -89,8 +89,9 @@ void Maustastenknopf::mousePressEvent(QMouseEvent* Ereignis) {
 }
 
 void Maustastenknopf::mouseDoubleClickEvent(QMouseEvent* Ereignis) {
-    // The second press of a double-click is a press like the first.
-    mousePressEvent(Ereignis);
+    // The second press of a double-click has already arrived as a press of its own; handing
+    // the double-click on as a further press (Qt's default) would count it twice.
+    Ereignis->accept();
 }
 
 // --- frm_Geld ----------------------------------------------------------------------------

@@ -15,7 +15,7 @@ class QLineEdit;
 class Zeichenflaeche;
 
 // A push button that also reports presses of the other mouse buttons, each press of a fast
-// double-click included, and keeps them from falling through to the window.
+// double-click once, and keeps them from falling through to the window.
 class Maustastenknopf : public QPushButton {
     Q_OBJECT
 

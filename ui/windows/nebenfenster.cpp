@@ -21,6 +21,8 @@ Nebenfenster::Nebenfenster(QWidget* Hauptfenster, int Breite_twips, int Hoehe_tw
     m_innen->setFixedSize(Twips(Breite_twips), Twips(Hoehe_twips));
     Anordnung->addWidget(m_innen);
     setSizeGripEnabled(false);
+    // Fixed from the start, not only from the first showing.
+    Anordnung->activate();
 }
 
 QMenuBar* Nebenfenster::Menueleiste() {
@@ -29,6 +31,7 @@ QMenuBar* Nebenfenster::Menueleiste() {
         // A command on the bar itself must stay in the window, not in a global menu.
         m_leiste->setNativeMenuBar(false);
         layout()->setMenuBar(m_leiste);
+        layout()->activate();
     }
     return m_leiste;
 }

@@ -1,0 +1,484 @@
+// The statistics and money windows, driven through the real widgets of a main window.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "fenster_fixture.h"
+#include "ui/canvas/standardfarben.h"
+#include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_statistik.h"
+
+namespace {
+
+std::string S(const QString& q) {
+    return q.toStdString();
+}
+
+class Nebenfenster_test : public Fenstertest {
+protected:
+    // Runs Schritt on the next modal window as soon as it is up; Schritt must close it.
+    void Beim_naechsten_Modal(std::function<void(QWidget*)> Schritt) {
+        auto* Uhr = new QTimer(F.get());
+        Uhr->setInterval(2);
+        QObject::connect(Uhr, &QTimer::timeout, Uhr, [Uhr, Schritt] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m == nullptr) return;
+            Uhr->stop();
+            Uhr->deleteLater();
+            Schritt(m);
+        });
+        Uhr->start();
+    }
+
+    frm_Statistik& Statistik() { return F->Statistikfenster(); }
+    frm_Geld& Geld() { return F->Geldfenster(); }
+
+    std::string Zahlen() {
+        QStringList z;
+        for (int i = 0; i <= 4; ++i) z << Statistik().lbl_Anzahl(i)->text();
+        return S(z.join("|"));
+    }
+
+    // The statistics window shown the way the game shows it, modally, and closed by its OK;
+    // what it showed is handed back.
+    std::string Statistik_ansehen() {
+        std::string Gesehen;
+        Beim_naechsten_Modal([&](QWidget* m) {
+            EXPECT_EQ(m, &Statistik());
+            Gesehen = Zahlen();
+            Statistik().cmd_OK->click();
+        });
+        F->mnu_Statistik->trigger();
+        return Gesehen;
+    }
+};
+
+TEST_F(Nebenfenster_test, StatistikZahlenUndProzent) {
+    struct Fall {
+        std::int32_t gewonnen, verloren, remis, gespeichert;
+        const char* Sprache;
+        const char* Erwartet;  // lbl_Anzahl(0) to (4)
+    };
+    for (const Fall& f : {
+             Fall{0, 0, 0, 0, "C", " 0| 0| 0| 0|.00"},
+             Fall{1, 1, 1, 3, "C", " 1| 1| 1| 3|50.00"},
+             Fall{2, 1, 0, 3, "C", " 2| 1| 0| 3|66.67"},
+             Fall{1, 2, 0, 3, "C", " 1| 2| 0| 3|33.33"},
+             Fall{1, 0, 1, 2, "C", " 1| 0| 1| 2|75.00"},
+             Fall{0, 0, 1, 1, "C", " 0| 0| 1| 1|50.00"},
+             Fall{3, 0, 0, 3, "C", " 3| 0| 0| 3|100.00"},
+             // 3.125 exactly: halfway between two hundredths rounds away from zero.
+             Fall{1, 31, 0, 32, "C", " 1| 31| 0| 32|3.13"},
+             Fall{2, 1, 0, 3, "de_DE", " 2| 1| 0| 3|66,67"},
+             Fall{0, 0, 0, 0, "de_DE", " 0| 0| 0| 0|,00"},
+             // A stored total that disagrees with the counts shows, and keeps, their sum.
+             Fall{1, 1, 1, 99, "C", " 1| 1| 1| 3|50.00"},
+             // Edited files: a negative count, and sums at the 32-bit limit, without overflow.
+             Fall{-2, 0, 4, 0, "C", "-2| 0| 4| 2|.00"},
+             Fall{2147483647, 5, 0, 0, "C", " 2147483647| 5| 0| 2147483647|100.00"},
+         }) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(f.Sprache)));
+        F->Daten.gewonnene_partien = f.gewonnen;
+        F->Daten.verlorene_partien = f.verloren;
+        F->Daten.remis_partien = f.remis;
+        F->Daten.gesamte_partien = f.gespeichert;
+        EXPECT_EQ(Statistik_ansehen(), f.Erwartet) << f.gewonnen << "/" << f.verloren << "/"
+                                                   << f.remis << " " << f.Sprache;
+        EXPECT_EQ(S(Statistik().lbl_Anzahl(3)->text()).substr(1),
+                  std::to_string(F->Daten.gesamte_partien))
+            << "the record keeps the total shown";
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(Nebenfenster_test, StatistikEntwurf) {
+    frm_Statistik& s = Statistik();
+    EXPECT_EQ(S(s.windowTitle()), "Statistik");
+    EXPECT_EQ(s.Innen()->size(), QSize(351, 155));
+    EXPECT_EQ(s.minimumSize(), s.maximumSize());
+    EXPECT_FALSE(s.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    QStringList Titel;
+    for (int i = 1; i <= 5; ++i) Titel << s.lbl_Spiele(i)->text();
+    EXPECT_EQ(S(Titel.join("|")), "gewonnen:|verloren:|remis:|Spiele:|Prozent:");
+    EXPECT_EQ(S(s.cmd_loeschen->text()), "&Löschen");
+    EXPECT_EQ(S(s.cmd_OK->text()), "&OK");
+
+    struct Farbe {
+        QLabel* l;
+        QColor Soll;
+    };
+    for (const Farbe& f : {Farbe{s.lbl_Spiele(1), {255, 0, 0}}, Farbe{s.lbl_Spiele(4), {0, 128, 0}},
+                           Farbe{s.lbl_Anzahl(3), {128, 128, 0}}, Farbe{s.lbl_Anzahl(1), {0, 0, 255}},
+                           Farbe{s.lbl_Anzahl(2), Standardfarbe::Text}}) {
+        EXPECT_EQ(f.l->palette().color(QPalette::WindowText), f.Soll) << S(f.l->text());
+    }
+    EXPECT_EQ(s.lbl_Anzahl(0)->geometry(), QRect(88, 8, 49, 17));
+    EXPECT_EQ(s.lbl_Anzahl(4)->geometry(), QRect(88, 96, 49, 17));
+    EXPECT_TRUE(s.lbl_Anzahl(0)->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(s.lbl_Spiele(1)->font().bold());
+    EXPECT_FALSE(s.lbl_Spiele(5)->font().bold()) << "the percentage row has the standard font";
+    EXPECT_FALSE(s.cmd_loeschen->font().bold());
+    EXPECT_EQ(s.Bild->geometry(), QRect(152, 8, 193, 137));
+    EXPECT_EQ(s.Line1->geometry(), QRect(8, 88, 137, 1));
+    EXPECT_EQ(s.cmd_OK->nextInFocusChain(), s.cmd_loeschen);
+    EXPECT_EQ(s.cmd_loeschen->nextInFocusChain(), s.Bild);
+
+    // OK has the focus at the first showing, and Enter there hides the window.
+    Beim_naechsten_Modal([&](QWidget*) {
+        EXPECT_EQ(s.focusWidget(), s.cmd_OK);
+        QTest::keyClick(s.focusWidget(), Qt::Key_Return);
+    });
+    F->mnu_Statistik->trigger();
+    EXPECT_FALSE(s.isVisible());
+}
+
+// The chart on its y-up scale: x from -0.8 to 3.5, y from 1.1 down to -0.1.
+TEST_F(Nebenfenster_test, StatistikBalken) {
+    const auto Punkt = [](const QImage& Bild, double x, double y) {
+        const double dpr = Bild.devicePixelRatio();
+        const double px = (x + 0.8) / 4.3 * 193, py = (1.1 - y) / 1.2 * 137;
+        return Bild.pixelColor(int(px * dpr), int(py * dpr)).name().toStdString();
+    };
+    const std::string Rot = "#ff0000", Blau = "#0000ff", Schwarz = "#000000", Grund = "#80ffff";
+    struct Fall {
+        std::int32_t gewonnen, verloren, remis;
+        // Inside each bar near its foot, and above the height a third would reach.
+        std::string Rot_unten, Blau_unten, Schwarz_unten, ueber_einem_Drittel;
+        std::string Rot_oben;  // near the top of a full red bar
+    };
+    for (const Fall& f : {
+             Fall{1, 1, 1, Rot, Blau, Schwarz, Grund, Grund},
+             Fall{3, 0, 0, Rot, Grund, Grund, Rot, Rot},
+             Fall{0, 0, 0, Grund, Grund, Grund, Grund, Grund},
+         }) {
+        F->Daten.gewonnene_partien = f.gewonnen;
+        F->Daten.verlorene_partien = f.verloren;
+        F->Daten.remis_partien = f.remis;
+        QImage Bild;
+        Beim_naechsten_Modal([&](QWidget*) {
+            Bild = Statistik().Bild->grab().toImage();
+            Statistik().cmd_OK->click();
+        });
+        F->mnu_Statistik->trigger();
+        const std::string Fall_ = std::to_string(f.gewonnen) + "/" + std::to_string(f.verloren) +
+                                  "/" + std::to_string(f.remis);
+        EXPECT_EQ(Punkt(Bild, 0.3, 0.1), f.Rot_unten) << Fall_;
+        EXPECT_EQ(Punkt(Bild, 1.7, 0.1), f.Blau_unten) << Fall_;
+        EXPECT_EQ(Punkt(Bild, 2.5, 0.1), f.Schwarz_unten) << Fall_;
+        EXPECT_EQ(Punkt(Bild, 0.3, 0.42), f.ueber_einem_Drittel) << Fall_;
+        EXPECT_EQ(Punkt(Bild, 0.3, 0.95), f.Rot_oben) << Fall_;
+        EXPECT_EQ(Punkt(Bild, 3.3, 0.5), Grund) << "right of the bars: " << Fall_;
+        if (f.gewonnen + f.verloren + f.remis > 0) {
+            // The quarter line crosses the blue bar's field, the ruler stands on x = 1.
+            EXPECT_EQ(Punkt(Bild, 1.7, 0.25), Schwarz) << Fall_;
+            EXPECT_EQ(Punkt(Bild, 1.0, 0.6), Schwarz) << Fall_;
+        }
+    }
+}
+
+TEST_F(Nebenfenster_test, StatistikLoeschenSchreibtTovi) {
+    F->Daten = {3, 1, 2, 6, 4960, 40, 7};
+    Ordner.Schreiben("Gorma_.dat", "1\r\n2\r\n3\r\n6\r\n0\r\n5000\r\n0\r\n");
+    const std::string Gorma = Ordner.Lesen("Gorma_.dat");
+    QImage Bild;
+    Beim_naechsten_Modal([&](QWidget*) {
+        Statistik().cmd_loeschen->click();
+        EXPECT_TRUE(Statistik().isVisible()) << "the clear asks nothing and the window stays";
+        EXPECT_EQ(Zahlen(), " 0| 0| 0| 0|.00");
+        Bild = Statistik().Bild->grab().toImage();
+        Statistik().cmd_OK->click();
+    });
+    F->mnu_Statistik->trigger();
+    EXPECT_EQ(Ordner.Lesen("Tovi_.dat"), "0\r\n0\r\n0\r\n0\r\n40\r\n4960\r\n0\r\n");
+    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Gorma);
+    EXPECT_EQ(F->Daten, (Spielerdaten{0, 0, 0, 0, 4960, 40, 0}));
+    EXPECT_EQ(Bild.pixelColor(Bild.width() / 4, Bild.height() - 4), QColor(128, 255, 255))
+        << "the chart is erased";
+    EXPECT_TRUE(Hinweise.isEmpty());
+}
+
+TEST_F(Nebenfenster_test, StatistikLoeschenMitFehlgeschlagenemSchreiben) {
+    F->Daten = {3, 1, 2, 6, 4960, 40, 7};
+    std::filesystem::create_directory(Ordner / "Tovi_.dat");  // cannot be written as a file
+    const std::string Gorma = Ordner.Lesen("Gorma_.dat");
+    Beim_naechsten_Modal([&](QWidget*) {
+        Statistik().cmd_loeschen->click();
+        Statistik().cmd_OK->click();
+    });
+    F->mnu_Statistik->trigger();
+    EXPECT_EQ(F->Daten, (Spielerdaten{0, 0, 0, 0, 4960, 40, 0})) << "the counts are cleared";
+    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Gorma);
+    ASSERT_EQ(Hinweise.size(), 1);
+    EXPECT_TRUE(Hinweise[0].contains("Tovi_.dat")) << S(Hinweise[0]);
+}
+
+// Mouse actions on the money window: L left click on the stake button, R right press, M middle
+// press, D a fast double right-click, C the clear button, O OK.
+TEST_F(Nebenfenster_test, EinsatzFolgen) {
+    struct Fall {
+        std::int32_t Einsatz, Kredit;
+        const char* Folge;
+        std::int32_t Einsatz_danach;
+        bool Meldung, sichtbar;
+    };
+    for (const Fall& f : {
+             Fall{0, 5000, "L", 10, false, true},
+             Fall{0, 5000, "LR", 0, false, true},
+             Fall{0, 5000, "LRR", 0, false, true},
+             Fall{0, 5000, "LO", 10, false, false},
+             Fall{5, 5000, "R", 5, false, true},
+             Fall{5, 5000, "L", 15, false, true},
+             Fall{50, 5000, "M", 50, false, true},
+             Fall{50, 5000, "D", 30, false, true},
+             Fall{5000, 5000, "L", 5010, false, true},
+             Fall{5000, 5000, "LL", 5010, true, true},
+             Fall{5000, 5000, "LLO", 5010, true, true},
+             Fall{5000, 5000, "LLOR", 5000, false, true},
+             Fall{5000, 5000, "LLORO", 5000, false, false},
+             Fall{0, 0, "O", 0, false, false},
+             Fall{0, 0, "L", 10, false, true},
+             Fall{0, 0, "LO", 10, true, true},
+             Fall{30, 20, "LR", 20, false, true},
+             Fall{30, 10, "LR", 20, true, true},
+             Fall{30, 10, "LC", 0, false, true},
+             // A stake from an edited file at the 32-bit limit is not wrapped round.
+             Fall{2147483647 - 5, 2147483647, "L", 2147483647, false, true},
+         }) {
+        F->Daten.Einsatz = f.Einsatz;
+        F->Daten.Kredit = f.Kredit;
+        frm_Geld& g = Geld();
+        g.lbl_Meldg->clear();
+        g.show();
+        for (const char* c = f.Folge; *c != '\0'; ++c) {
+            switch (*c) {
+            case 'L': QTest::mouseClick(g.cmd_Einsatz, Qt::LeftButton); break;
+            case 'R': QTest::mousePress(g.cmd_Einsatz, Qt::RightButton); break;
+            case 'M': QTest::mousePress(g.cmd_Einsatz, Qt::MiddleButton); break;
+            case 'D': {
+                // What the window system delivers: press, release, press, double-click, release.
+                QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
+                QTest::mouseRelease(g.cmd_Einsatz, Qt::RightButton);
+                QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
+                QMouseEvent Doppelt(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                                    g.cmd_Einsatz->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                                    Qt::RightButton, Qt::NoModifier);
+                QApplication::sendEvent(g.cmd_Einsatz, &Doppelt);
+                QTest::mouseRelease(g.cmd_Einsatz, Qt::RightButton);
+                break;
+            }
+            case 'C': g.cmd_Loeschen->click(); break;
+            case 'O': g.cmd_OK->click(); break;
+            }
+        }
+        const std::string Fall_ = std::to_string(f.Einsatz) + "/" + std::to_string(f.Kredit) +
+                                  " " + f.Folge;
+        EXPECT_EQ(F->Daten.Einsatz, f.Einsatz_danach) << Fall_;
+        EXPECT_EQ(S(g.txt_Einsatz->text()), std::to_string(f.Einsatz_danach)) << Fall_;
+        EXPECT_EQ(S(g.lbl_Meldg->text()), f.Meldung ? "Einsatz zu hoch!!!" : "") << Fall_;
+        EXPECT_EQ(g.isVisible(), f.sichtbar) << Fall_;
+        EXPECT_EQ(F->Daten.Kredit, f.Kredit) << Fall_;
+        g.hide();
+    }
+}
+
+TEST_F(Nebenfenster_test, GeldEntwurfUndAnzeige) {
+    F->Daten.Einsatz = 0;
+    F->Daten.Kredit = 5000;
+    frm_Geld& g = Geld();
+    g.show();
+    EXPECT_EQ(S(g.windowTitle()), "Tovi - Win");
+    EXPECT_EQ(g.Innen()->size(), QSize(292, 155));
+    EXPECT_EQ(S(g.mnu_GeldRegeln->text()), "&Spiel-Regeln");
+    EXPECT_EQ(S(g.txt_Einsatz->text()), "0") << "bare digits, no blank";
+    EXPECT_EQ(S(g.txt_Kredit->text()), "5000");
+    EXPECT_FALSE(g.txt_Einsatz->isEnabled());
+    EXPECT_EQ(g.focusWidget(), g.cmd_Einsatz);
+    EXPECT_EQ(g.cmd_Einsatz->nextInFocusChain(), g.cmd_OK);
+    EXPECT_EQ(g.cmd_OK->nextInFocusChain(), g.cmd_Loeschen);
+    EXPECT_EQ(g.cmd_OK->geometry(), QRect(144, 88, 137, 49));
+
+    // Enter on the focused stake button raises the stake like a click.
+    QTest::keyClick(g.cmd_Einsatz, Qt::Key_Return);
+    EXPECT_EQ(F->Daten.Einsatz, 10);
+
+    // The client area is dark blue, the menu bar keeps the standard face; the buttons and the
+    // boxes show their designed colours, the amounts in black.
+    const QImage Innen = g.Innen()->grab().toImage();
+    const double d = Innen.devicePixelRatio();
+    const auto Bei = [&](QWidget* w, int x, int y) {
+        const QPoint p = w->mapTo(g.Innen(), QPoint(x, y));
+        return Innen.pixelColor(int(p.x() * d), int(p.y() * d)).name().toStdString();
+    };
+    EXPECT_EQ(Bei(g.Innen(), 2, 140), "#000040");
+    EXPECT_EQ(Bei(g.cmd_Einsatz, 6, 4), "#c00000");
+    EXPECT_EQ(Bei(g.cmd_Loeschen, 6, 4), "#808000");
+    EXPECT_EQ(Bei(g.cmd_OK, 6, 4), "#c000c0");
+    EXPECT_EQ(Bei(g.txt_Kredit, 6, 6), "#808080");
+    bool Schwarze_Ziffern = false;
+    const QImage Kredit = g.txt_Kredit->grab().toImage();
+    for (int x = Kredit.width() / 2; x < Kredit.width() - 4; ++x)
+        Schwarze_Ziffern |= Kredit.pixelColor(x, Kredit.height() / 2) == QColor(0, 0, 0);
+    EXPECT_TRUE(Schwarze_Ziffern) << "the disabled box keeps black digits";
+    const QImage Leiste = g.Menueleiste()->grab().toImage();
+    EXPECT_EQ(Leiste.pixelColor(Leiste.width() - 2, Leiste.height() / 2), Standardfarbe::Flaeche);
+}
+
+TEST_F(Nebenfenster_test, NebenfensterStehenLinksNebenDemHauptfenster) {
+    F->move(300, 200);
+    QCoreApplication::processEvents();
+    const QPoint Haupt = F->pos();
+    EXPECT_EQ(Statistik().pos(), Haupt - QPoint(180, 0));
+    EXPECT_EQ(Geld().pos(), Haupt - QPoint(180, 0));
+    // Created once: moving the main window later does not move them.
+    F->move(500, 250);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Statistik().pos(), Haupt - QPoint(180, 0));
+    // Close box and Esc only hide.
+    Geld().show();
+    QTest::keyClick(&Geld(), Qt::Key_Escape);
+    EXPECT_FALSE(Geld().isVisible());
+    Geld().show();
+    Geld().close();
+    EXPECT_FALSE(Geld().isVisible());
+    EXPECT_EQ(&Geld(), &F->Geldfenster()) << "the window lives on";
+}
+
+TEST_F(Nebenfenster_test, GeldregelnHinUndZurueckAusModalerAnzeige) {
+    bool Modal_zurueck = false;
+    Beim_naechsten_Modal([&](QWidget* m) {
+        ASSERT_EQ(m, &Geld());
+        Geld().mnu_GeldRegeln->trigger();
+    });
+    F->mnu_Geld->trigger();  // returns once the money window is hidden
+    Modal_zurueck = true;
+    EXPECT_TRUE(Modal_zurueck);
+    EXPECT_FALSE(Geld().isVisible());
+    frm_GeldRegeln& r = F->Geldregelfenster();
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the rules are modeless";
+    EXPECT_EQ(S(r.windowTitle()), "Regeln");
+    EXPECT_EQ(r.Innen()->size(), QSize(320, 114));
+
+    r.cmd_OK->click();
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_TRUE(Geld().isVisible());
+    EXPECT_FALSE(Geld().isModal()) << "back, but modeless";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Nebenfenster_test, VerlorenMitEinsatz) {
+    F->Daten.Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    std::string Statistik_sah, Geld_sah;
+    bool Geld_modal = false;
+    Beim_naechsten_Modal([&](QWidget* m) {
+        Statistik_sah = Zahlen();
+        EXPECT_EQ(m, &Statistik());
+        Statistik().cmd_OK->click();
+        Beim_naechsten_Modal([&](QWidget* m2) {
+            Geld_modal = m2 == &Geld();
+            Geld_sah = S(Geld().txt_Kredit->text());
+            Geld().cmd_OK->click();
+        });
+    });
+    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+    EXPECT_EQ(Statistik_sah, " 0| 1| 0| 1|.00");
+    EXPECT_TRUE(Geld_modal);
+    EXPECT_EQ(Geld_sah, "4950");
+    EXPECT_EQ(F->Daten.Kredit, 4950);
+    EXPECT_FALSE(F->Zustand.Spieler) << "a new game";
+}
+
+TEST_F(Nebenfenster_test, GewonnenMitEinsatzDannWeiterwerfen) {
+    F->Daten.Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 4; ++Spalte) F->Zustand.Feld_Spieler.setzen(9, Spalte);
+    F->Zustand.Spieler = true;
+    Beim_naechsten_Modal([&](QWidget*) { Statistik().cmd_OK->click(); });
+    Klicken(9, 5);
+    EXPECT_EQ(F->Daten.gewonnene_partien, 1);
+    EXPECT_EQ(F->Daten.Kredit, 5050);
+    EXPECT_TRUE(Geld().isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "modeless after a win";
+    EXPECT_EQ(S(Geld().txt_Kredit->text()), "5050");
+
+    Werfen({{{1, 1}, {2, 3}, {3, 8}}});
+    EXPECT_TRUE(F->Zustand.Spieler) << "the next throw works with the money window open";
+
+    // A modal showing while it is open modelessly shows it anew, modally, and returns.
+    bool Modal = false;
+    F->Daten.Kredit = 5100;
+    Beim_naechsten_Modal([&](QWidget* m) {
+        Modal = m == &Geld();
+        EXPECT_EQ(S(Geld().txt_Kredit->text()), "5100");
+        Geld().cmd_OK->click();
+    });
+    F->Geld_zeigen(true);
+    EXPECT_TRUE(Modal);
+    EXPECT_FALSE(Geld().isVisible());
+}
+
+TEST_F(Nebenfenster_test, GrosserGewinnZeigtDenZurueckgesetztenStand) {
+    F->Daten.Kredit = 4999990;
+    F->Daten.Einsatz = 50;
+    Geld().show();
+    for (int Spalte = 1; Spalte <= 4; ++Spalte) F->Zustand.Feld_Spieler.setzen(9, Spalte);
+    F->Zustand.Spieler = true;
+    Beim_naechsten_Modal([&](QWidget*) { Statistik().cmd_OK->click(); });
+    Klicken(9, 5);
+    EXPECT_EQ(F->Daten, Spielerdaten{});
+    EXPECT_EQ(S(Geld().txt_Kredit->text()), "5000");
+    EXPECT_EQ(S(Geld().txt_Einsatz->text()), "0");
+}
+
+// Closing the main window while a lost game's statistics are up: the file holds the loss and
+// the settled stake.
+TEST_F(Nebenfenster_test, SchliessenMittenImSpielende) {
+    F->Daten.Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    Beim_naechsten_Modal([&](QWidget*) { F->close(); });
+    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), "0\r\n1\r\n0\r\n1\r\n50\r\n4950\r\n0\r\n");
+    EXPECT_EQ(F->Daten.Kredit, 4950) << "settled once";
+}
+
+// Under a dark desktop theme the windows keep the designed black text on light grey.
+TEST(Dunkles_Thema, FensterBehaltenDieEntwurfsfarben) {
+    const QPalette Vorher = QApplication::palette();
+    QPalette Dunkel(QColor(230, 230, 230), QColor(30, 30, 30));
+    Dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    Dunkel.setColor(QPalette::Button, QColor(40, 40, 40));
+    Dunkel.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(Dunkel);
+    {
+        Temp_Ordner Ordner;
+        frm_Varnel F(nullptr, Ordner.Pfad());
+        F.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(F.lbl_Zug->palette().color(QPalette::WindowText), Standardfarbe::Text);
+        EXPECT_EQ(F.cmd_Wuerfeln->palette().color(QPalette::ButtonText), Standardfarbe::Text);
+        EXPECT_EQ(F.cmd_Wuerfeln->palette().color(QPalette::Button), Standardfarbe::Flaeche);
+        const QImage Brett = F.Bild->grab().toImage();
+        EXPECT_EQ(Brett.pixelColor(Brett.width() / 18, Brett.height() / 18),
+                  Standardfarbe::Flaeche)
+            << "the board's face";
+        frm_Statistik& s = F.Statistikfenster();
+        s.show();
+        EXPECT_EQ(s.lbl_Spiele(3)->palette().color(QPalette::WindowText), Standardfarbe::Text);
+        const QImage Statistik = s.Innen()->grab().toImage();
+        EXPECT_EQ(Statistik.pixelColor(2, 2), Standardfarbe::Flaeche);
+        EXPECT_EQ(F.menuBar()->palette().color(QPalette::Window), Standardfarbe::Flaeche);
+        s.hide();
+        F.Hinweis_zeigen = [](const QString&, const QString&) {};
+    }
+    QApplication::setPalette(Vorher);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The language switch and the captions of every window in both languages.
+
+#include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "engine/meldungen.h"
+#include "fenster_fixture.h"
+#include "texts/beschriftungen.h"
+#include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_regeln.h"
+#include "ui/windows/frm_statistik.h"
+#include "ui/windows/frm_zelk.h"
+
+namespace {
+
+using Sprache = Fenstertest;
+
+std::string S(const QString& q) {
+    return q.toStdString();
+}
+
+std::string Alle_Beschriftungen(frm_Varnel& F) {
+    std::string r;
+    for (const Beschriftung& b : Beschriftungen) r += S(F.Beschriftung_von(b.Ziel)) + "|";
+    return r;
+}
+
+std::string Spalte(std::string_view Beschriftung::*Sprache_) {
+    std::string r;
+    for (const Beschriftung& b : Beschriftungen) r += std::string(b.*Sprache_) + "|";
+    return r;
+}
+
+TEST_F(Sprache, ErsteUmschaltungLegtDieFensterVerborgenInFesterFolgeAn) {
+    F->Daten = {1, 1, 1, 99, 5000, 0, 0};
+    F->mnu_Sprache->trigger();
+    std::vector<QWidget*> Folge;
+    for (const auto& w : F->Fensterliste()) Folge.push_back(w.data());
+    EXPECT_EQ(Folge, (std::vector<QWidget*>{F.get(), &F->Statistikfenster(), &F->Regelfenster(),
+                                            &F->Zelkfenster(), &F->Geldfenster()}))
+        << "statistics, rules, dice information, money; the money rules are not created";
+    for (QWidget* w : Folge)
+        if (w != F.get()) EXPECT_FALSE(w->isVisible()) << S(w->windowTitle());
+    EXPECT_EQ(F->Daten.gesamte_partien, 99) << "the statistics window has not painted";
+}
+
+TEST_F(Sprache, JedeBeschriftungWieEntworfenEnglischUndZurueck) {
+    EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Entwurf));
+    F->mnu_Sprache->trigger();
+    EXPECT_FALSE(F->Tysk);
+    EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Englisch));
+    F->mnu_Sprache->trigger();
+    EXPECT_TRUE(F->Tysk);
+    EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Deutsch));
+
+    // What stays German stays German.
+    F->mnu_Sprache->trigger();
+    EXPECT_EQ(S(F->windowTitle()), "Varnel");
+    EXPECT_EQ(S(F->Geldfenster().windowTitle()), "Tovi - Win");
+    EXPECT_EQ(S(F->Geldfenster().cmd_OK->text()), "&OK");
+    EXPECT_EQ(S(F->Statistikfenster().cmd_OK->text()), "&OK");
+    EXPECT_EQ(S(F->Geldregelfenster().windowTitle()), "Regeln");
+    EXPECT_EQ(S(F->Geldregelfenster().cmd_OK->text()), "&OK");
+    EXPECT_TRUE(F->Regelfenster().txt_Regeln->toPlainText().contains("Spielmaterial:"));
+}
+
+TEST_F(Sprache, UmschaltenMittenImSpielBeginntNeuUndLaesstDenStand) {
+    F->Daten = {3, 2, 1, 6, 4960, 40, 7};
+    const Spielerdaten Vorher = F->Daten;
+    Werfen({{{1, 1}, {2, 3}, {3, 8}}});
+    Klicken(8, 1);
+    ASSERT_TRUE(F->Zustand.Zweiter_Zug);
+    F->mnu_Sprache->trigger();
+    EXPECT_EQ(F->Daten, Vorher);
+    EXPECT_FALSE(F->Zustand.Spieler);
+    for (int Zeile = 1; Zeile <= 9; ++Zeile)
+        for (int Spalte = 1; Spalte <= 9; ++Spalte)
+            EXPECT_TRUE(F->Zustand.Leer(Zeile, Spalte)) << Zeile << "," << Spalte;
+    EXPECT_EQ(S(F->lbl_Meldungen->text()), "Play dice");
+    EXPECT_EQ(S(F->lbl_Zug->text()), "");
+    EXPECT_TRUE(F->mnu_Geld->isEnabled());
+
+    Werfen({{{1, 1}, {2, 3}, {3, 8}}});
+    EXPECT_EQ(S(F->lbl_Meldungen->text()), "Move your stones");
+    EXPECT_EQ(S(F->lbl_Zug->text()), "first draw");
+    F->mnu_Sprache->trigger();
+    EXPECT_EQ(S(F->lbl_Meldungen->text()), "Würfeln Sie endlich");
+}
+
+TEST_F(Sprache, OffeneGeldregelnZeigenDieNeueSpracheSofort) {
+    F->Geldfenster().mnu_GeldRegeln->trigger();
+    frm_GeldRegeln& r = F->Geldregelfenster();
+    ASSERT_TRUE(r.isVisible());
+    QCoreApplication::processEvents();
+    const QImage Deutsch = r.Flaeche->grab().toImage();
+    F->mnu_Sprache->trigger();
+    QCoreApplication::processEvents();
+    const QImage Englisch = r.Flaeche->grab().toImage();
+    EXPECT_NE(Deutsch, Englisch);
+    F->mnu_Sprache->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.Flaeche->grab().toImage(), Deutsch) << "back in German, the same picture";
+}
+
+// Every caption and every amount the game can show fits its box, in both languages, in the
+// face that stands in for the design's.
+TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
+    const QFontInfo Gesetzt(F->cmd_Wuerfeln->font());
+    EXPECT_TRUE(Gesetzt.family().contains("Condensed") ||
+                Gesetzt.styleName().contains("Condensed"))
+        << S(Gesetzt.family()) << " " << S(Gesetzt.styleName());
+
+    frm_Statistik& St = F->Statistikfenster();
+    frm_Geld& G = F->Geldfenster();
+    frm_GeldRegeln& GR = F->Geldregelfenster();
+    struct Kaestchen {
+        QWidget* w;
+        std::vector<std::string> Texte;
+    };
+    const auto Alle = [](Beschriftet b) {
+        for (const Beschriftung& x : Beschriftungen)
+            if (x.Ziel == b)
+                return std::vector<std::string>{std::string(x.Entwurf), std::string(x.Deutsch),
+                                                std::string(x.Englisch)};
+        return std::vector<std::string>{};
+    };
+    const auto Meldungen = [](std::initializer_list<Zweisprachig> m) {
+        std::vector<std::string> r;
+        for (const Zweisprachig& z : m) {
+            r.emplace_back(z.Deutsch);
+            r.emplace_back(z.Englisch);
+        }
+        return r;
+    };
+    std::vector<Kaestchen> Tabelle{
+        {F->cmd_Wuerfeln, Alle(Beschriftet::cmd_Wuerfeln)},
+        {F->lbl_Meldungen, Meldungen({Meldung::Wuerfeln, Meldung::Ziehen, Meldung::Gewonnen,
+                                      Meldung::Verloren, Meldung::Remis})},
+        {F->lbl_Zug, Meldungen({Meldung::Erster_Zug, Meldung::Zweiter_Zug})},
+        {St.lbl_Spiele(1), Alle(Beschriftet::lbl_Spiele_1)},
+        {St.lbl_Spiele(2), Alle(Beschriftet::lbl_Spiele_2)},
+        {St.lbl_Spiele(3), Alle(Beschriftet::lbl_Spiele_3)},
+        {St.lbl_Spiele(4), Alle(Beschriftet::lbl_Spiele_4)},
+        {St.lbl_Spiele(5), Alle(Beschriftet::lbl_Spiele_5)},
+        {St.lbl_Anzahl(0), {" 99999", "-99999"}},
+        {St.lbl_Anzahl(3), {" 99999"}},
+        {St.lbl_Anzahl(4), {"100.00", "66,67"}},
+        {St.cmd_OK, {"&OK"}},
+        {St.cmd_loeschen, Alle(Beschriftet::cmd_loeschen)},
+        {G.lbl_Meldg, {"Einsatz zu hoch!!!"}},
+        {G.lbl_Einsatz, Alle(Beschriftet::lbl_Einsatz)},
+        {G.lbl_Kredit, Alle(Beschriftet::lbl_Kredit)},
+        {G.cmd_Einsatz, Alle(Beschriftet::cmd_Einsatz)},
+        {G.cmd_Loeschen, Alle(Beschriftet::cmd_Loeschen)},
+        {G.cmd_OK, {"&OK"}},
+        {G.txt_Einsatz, {"5000010", "-5000"}},
+        {G.txt_Kredit, {"5000010", "-5000"}},
+        {GR.cmd_OK, {"&OK"}},
+    };
+    for (const Kaestchen& k : Tabelle) {
+        // What a box leaves for its text: a label all of it, a button and a text box their
+        // frame and margins less.
+        int Platz = k.w->width();
+        if (qobject_cast<QPushButton*>(k.w)) Platz -= 8;
+        if (qobject_cast<QLineEdit*>(k.w)) Platz -= 6;
+        const QFontMetrics Masse(k.w->font());
+        for (const std::string& t : k.Texte) {
+            const QString Zeige = QString::fromStdString(t).remove('&');
+            EXPECT_LE(Masse.horizontalAdvance(Zeige), Platz)
+                << "\"" << t << "\" in " << S(k.w->metaObject()->className()) << " "
+                << k.w->width() << " wide";
+            // Top-aligned, the ink reaches from the top down to the text's lowest point.
+            EXPECT_LE(Masse.ascent() + Masse.tightBoundingRect(Zeige).bottom(), k.w->height())
+                << t;
+        }
+    }
+}
+
+}  // namespace

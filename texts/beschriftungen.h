@@ -1,0 +1,73 @@
+#pragma once
+
+// The captions that the language switch sets, in the order it sets them. "Entwurf" is the
+// caption a window has when it is created; where the switch's German caption differs from it
+// ("gewonnen:" against "gewonnen"), the designed one holds only until the first switch to English
+// and back. What is not in this table stays German in both languages.
+
+#include <array>
+#include <string_view>
+
+enum class Beschriftet {
+    mnu_Spiel,
+    mnu_neu,
+    mnu_exit,
+    mnu_Optionen,
+    mnu_Statistik,
+    mnu_Regeln,
+    mnu_TessimWuerfel,
+    mnu_Sprache,
+    mnu_Geld,
+    frm_Statistik,
+    lbl_Spiele_1,
+    lbl_Spiele_2,
+    lbl_Spiele_3,
+    lbl_Spiele_4,
+    lbl_Spiele_5,
+    cmd_loeschen,
+    frm_Regeln,
+    frm_Zelk,
+    mnu_GeldRegeln,
+    lbl_Einsatz,
+    lbl_Kredit,
+    cmd_Einsatz,
+    cmd_Loeschen,
+    cmd_Wuerfeln,
+};
+
+struct Beschriftung {
+    Beschriftet Ziel;
+    std::string_view Entwurf;
+    std::string_view Deutsch;
+    std::string_view Englisch;
+    constexpr std::string_view operator()(bool Tysk) const { return Tysk ? Deutsch : Englisch; }
+};
+
+// clang-format off
+inline constexpr std::array<Beschriftung, 24> Beschriftungen{{
+    {Beschriftet::mnu_Spiel,         "&Spiel",              "&Spiel",              "&game"},
+    {Beschriftet::mnu_neu,           "&neu",                "&neu",                "&new"},
+    {Beschriftet::mnu_exit,          "&Beenden",            "&Beenden",            "&exit"},
+    {Beschriftet::mnu_Optionen,      "&Optionen",           "&Optionen",           "&options"},
+    {Beschriftet::mnu_Statistik,     "&Statistik",          "&Statistik",          "&statistics"},
+    {Beschriftet::mnu_Regeln,        "&Regeln",             "&Regeln",             "&rules"},
+    {Beschriftet::mnu_TessimWuerfel, "&Tessim'sche Würfel", "&Tessim'sche Würfel", "&Tessim'ian Dice"},
+    {Beschriftet::mnu_Sprache,       "&englisch",           "&englisch",           "&german"},
+    {Beschriftet::mnu_Geld,          "&Geld",               "&Geld",               "&Money"},
+    {Beschriftet::frm_Statistik,     "Statistik",           "Statistik",           "statistics"},
+    {Beschriftet::lbl_Spiele_1,      "gewonnen:",           "gewonnen",            "won"},
+    {Beschriftet::lbl_Spiele_2,      "verloren:",           "verloren",            "lost"},
+    {Beschriftet::lbl_Spiele_3,      "remis:",              "remis",               "remis"},
+    {Beschriftet::lbl_Spiele_4,      "Spiele:",             "Spiele",              "total"},
+    {Beschriftet::lbl_Spiele_5,      "Prozent:",            "Prozent",             "percent"},
+    {Beschriftet::cmd_loeschen,      "&Löschen",            "&löschen",            "&Clear"},
+    {Beschriftet::frm_Regeln,        "Regeln",              "Regeln",              "rules"},
+    {Beschriftet::frm_Zelk,          "Tessim'sche Würfel",  "Tessim'sche Würfel",  "Tessim'ian Dice"},
+    {Beschriftet::mnu_GeldRegeln,    "&Spiel-Regeln",       "&Spiel-Regeln",       "&game-rules"},
+    {Beschriftet::lbl_Einsatz,       "Einsatz",             "Einsatz",             "bet"},
+    {Beschriftet::lbl_Kredit,        "Kredit",              "Kredit",              "credit"},
+    {Beschriftet::cmd_Einsatz,       "Klicken",             "Klicken",             "click"},
+    {Beschriftet::cmd_Loeschen,      "Löschen",             "Löschen",             "clear"},
+    {Beschriftet::cmd_Wuerfeln,      "Würfeln",             "Würfeln",             "Throw Dice"},
+}};
+// clang-format on
