@@ -108,6 +108,18 @@ TEST_F(Sprache, OffeneGeldregelnZeigenDieNeueSpracheSofort) {
     EXPECT_EQ(r.Flaeche->grab().toImage(), Deutsch) << "back in German, the same picture";
 }
 
+// A message about the data file comes in the language of the moment.
+TEST_F(Sprache, DateihinweisInDerSpracheDesAugenblicks) {
+    F->mnu_Sprache->trigger();
+    std::filesystem::remove(Ordner / "Gorma_.dat");
+    std::filesystem::create_directory(Ordner / "Gorma_.dat");  // cannot be written as a file
+    F->mnu_exit->trigger();
+    ASSERT_EQ(Hinweise.size(), 1);
+    EXPECT_TRUE(Hinweise[0].startsWith("The record could not be saved to")) << S(Hinweise[0]);
+    EXPECT_TRUE(Hinweise[0].contains(QString::fromStdString((Ordner / "Gorma_.dat").string())))
+        << S(Hinweise[0]);
+}
+
 // Every caption and every amount the game can show fits its box, in both languages, in the
 // face that stands in for the design's.
 TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "engine/meldungen.h"
+#include "texts/dateihinweise.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/main/dunkles_schema.h"
 #include "ui/main/emblem.h"
@@ -145,28 +146,10 @@ void frm_Varnel::showEvent(QShowEvent* Ereignis) {
     QMainWindow::showEvent(Ereignis);
     if (m_gezeigt) return;
     m_gezeigt = true;
-    // Tell the user once, when there is a window to tell it over, that the old record could not
-    // be read and where it now lies.
-    if (m_laden.Ergebnis == Ladeergebnis::Art::beiseitegelegt) {
-        QTimer::singleShot(0, this, [this] {
-            const QString Datei = QString::fromStdString(std::string(Spielerdatei));
-            QString Text =
-                Tysk ? QString(
-                           "Die Spielerdatei \"%1\" war nicht lesbar; das Spiel beginnt mit "
-                           "einem neuen Spielstand.")
-                           .arg(Datei)
-                     : QString(
-                           "The player file \"%1\" could not be read; the game starts with "
-                           "a new record.")
-                           .arg(Datei);
-            if (!m_laden.Beiseite.empty())
-                Text += "\n\n" + (Tysk ? QString("Die alte Datei liegt jetzt unter:\n%1")
-                                       : QString("The old file is kept as:\n%1"))
-                                     .arg(QString::fromStdString(
-                                         std::filesystem::absolute(m_laden.Beiseite).string()));
-            Hinweis_zeigen("Varnel", Text);
-        });
-    }
+    // Tell the user once, when there is a window to tell it over, what became of the record.
+    const std::string Text = Ladehinweis(m_laden, m_ablage, Tysk);
+    if (!Text.empty())
+        QTimer::singleShot(0, this, [this, Text] { Hinweis_zeigen("Varnel", Q(Text)); });
 }
 
 // --- paints --------------------------------------------------------------------------
@@ -329,15 +312,7 @@ void frm_Varnel::Speichern_und_Beenden() {
     m_spiel->Offenen_Einsatz_abrechnen();
 
     const Schreibergebnis Ergebnis = m_ablage.Datei_schreiben(Daten, Spielerdatei);
-    if (!Ergebnis) {
-        const QString Datei =
-            QString::fromStdString(std::filesystem::absolute(m_ablage.Pfad(Spielerdatei)).string());
-        Hinweis_zeigen("Varnel",
-                       (Tysk ? QString("Der Spielstand konnte nicht in \"%1\" gespeichert "
-                                       "werden:\n%2")
-                             : QString("The record could not be saved to \"%1\":\n%2"))
-                           .arg(Datei, QString::fromStdString(Ergebnis.Fehler)));
-    }
+    if (!Ergebnis) Hinweis_zeigen("Varnel", Q(Schreibhinweis(Spielerdatei, Ergebnis, m_ablage, Tysk)));
 
     for (auto it = m_fenster.rbegin(); it != m_fenster.rend(); ++it)
         if (*it) (*it)->close();

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "texts/dateihinweise.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/zahltexte.h"
@@ -172,11 +173,7 @@ void frm_Statistik::cmd_loeschen_Click() {
     Bild->Auffrischen();
     if (!Ergebnis && m_hinweis) {
         // The counts stay cleared; only the copy in the file is missing.
-        const QString Datei = QString::fromStdString(
-            std::filesystem::absolute(m_ablage.Pfad(Statistikdatei)).lexically_normal().string());
-        m_hinweis(windowTitle(),
-                  (m_tysk ? QString("Die Statistik konnte nicht in \"%1\" gespeichert werden:\n%2")
-                          : QString("The statistics could not be saved to \"%1\":\n%2"))
-                      .arg(Datei, QString::fromStdString(Ergebnis.Fehler)));
+        m_hinweis(windowTitle(), QString::fromStdString(
+                                     Schreibhinweis(Statistikdatei, Ergebnis, m_ablage, m_tysk)));
     }
 }
