@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -106,6 +108,40 @@ TEST_F(Sprache, OffeneGeldregelnZeigenDieNeueSpracheSofort) {
     F->mnu_Sprache->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(r.Flaeche->grab().toImage(), Deutsch) << "back in German, the same picture";
+}
+
+// In English "&game" and "&german" share the G: Alt+G only moves between them, Enter chooses.
+TEST_F(Sprache, GeteilterZugriffsbuchstabeSchaltetNichtUm) {
+    F->mnu_Sprache->trigger();
+    Werfen({{{1, 1}, {2, 3}, {3, 8}}});
+    ASSERT_TRUE(F->Zustand.Spieler);
+    QMenuBar* Leiste = F->menuBar();
+    const auto Alt_G = [&] {
+        QTest::keyClick(F.get(), Qt::Key_G, Qt::AltModifier);
+        QCoreApplication::processEvents();
+    };
+    Alt_G();
+    EXPECT_EQ(Leiste->activeAction(), F->mnu_Spiel->menuAction());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "highlighted, not opened";
+    Alt_G();
+    EXPECT_EQ(Leiste->activeAction(), F->mnu_Sprache);
+    EXPECT_FALSE(F->Tysk) << "a highlighted command does not run";
+    EXPECT_TRUE(F->Zustand.Spieler) << "the game goes on";
+    Alt_G();
+    EXPECT_EQ(Leiste->activeAction(), F->mnu_Spiel->menuAction()) << "round again";
+    Alt_G();
+    QTest::keyClick(Leiste, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(F->Tysk) << "Enter chooses the highlighted command";
+
+    // A letter of its own still works at once: Alt+R opens the rules.
+    bool Regeln = false;
+    QTimer::singleShot(0, [&] {
+        Regeln = QApplication::activeModalWidget() == &F->Regelfenster();
+        F->Regelfenster().hide();
+    });
+    QTest::keyClick(F.get(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(Regeln);
 }
 
 // A message about the data file comes in the language of the moment.

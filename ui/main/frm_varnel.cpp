@@ -18,6 +18,8 @@
 #include "ui/main/emblem.h"
 #include "ui/main/farben.h"
 #include "ui/main/symbol.h"
+#include "ui/main/tipp.h"
+#include "ui/main/zugriffsbuchstaben.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
@@ -76,6 +78,7 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     Steuerelemente_anlegen();
     Klicks_anschliessen();
     Menues_anlegen();
+    Bedienhilfen_anschliessen();
     Platzieren();
     Flaeche->Massstab_setzen(Breite, Hoehe);
     m_brett.Feldgroesse = Feldgroesse;
@@ -108,7 +111,10 @@ void frm_Varnel::Steuerelemente_anlegen() {
     cmd_Wuerfeln = new QPushButton(QString::fromUtf8("Würfeln"), Flaeche);
     cmd_Wuerfeln->setGeometry(8, 296, 129, 49);
     cmd_Wuerfeln->setFont(Schrift(12, true));
-    connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] { m_spiel->Wuerfeln(); });
+    connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] {
+        m_tipp->Abbrechen();
+        m_spiel->Wuerfeln();
+    });
 
     lbl_Meldungen = Statuszeile(Flaeche, 352, Farbe::Meldungstext);
     lbl_Zug = Statuszeile(Flaeche, 376, Standardfarbe::Text);
@@ -118,12 +124,15 @@ void frm_Varnel::Menues_anlegen() {
     QMenuBar* Leiste = menuBar();
     // Commands that stand on the bar itself must stay there, not in a desktop's global menu.
     Leiste->setNativeMenuBar(false);
+    Geteilte_Zugriffsbuchstaben_zaehmen(Leiste);
 
     mnu_Spiel = Leiste->addMenu("&Spiel");
     mnu_neu = mnu_Spiel->addAction("&neu", this, [this] { mnu_neu_Click(); });
     mnu_exit = mnu_Spiel->addAction("&Beenden", this, [this] { Speichern_und_Beenden(); });
     mnu_Optionen = Leiste->addMenu("&Optionen");
     mnu_Statistik = mnu_Optionen->addAction("&Statistik", this, [this] { mnu_Statistik_Click(); });
+    mnu_Tipp = mnu_Optionen->addAction("&Tipp", this, [this] { mnu_Tipp_Click(); });
+    mnu_Tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     mnu_Regeln = Leiste->addAction("&Regeln", this, [this] { mnu_Regeln_Click(); });
     mnu_TessimWuerfel = Leiste->addAction(QString::fromUtf8("&Tessim'sche Würfel"), this,
                                           [this] { mnu_TessimWuerfel_Click(); });
@@ -192,12 +201,13 @@ void frm_Varnel::Bild_Paint() {
 void frm_Varnel::Bild_MouseDown(Qt::MouseButton, double x, double y) {
     // Every button sets stones alike.
     const auto [Zeile, Spalte] = m_brett.Feld_unter(x, y);
-    m_spiel->Stein_setzen(Zeile, Spalte);
+    Feld_waehlen(Zeile, Spalte);
 }
 
 // --- Spielanzeige --------------------------------------------------------------------
 
 void frm_Varnel::Stein_zeichnen(int Zeile, int Spalte, int Besitzer) {
+    m_tipp->Verwerfen();  // a hint lasts until the next stone, throw or new game
     m_brett.Stein_zeichnen(Zeile, Spalte, Besitzer);
 }
 
@@ -206,6 +216,7 @@ void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2
 }
 
 void frm_Varnel::Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) {
+    m_tipp->Verwerfen();
     m_wuerfelanzeige.Wurf_zeigen(Reihenfolge, Wurf, Bild->x());
 }
 
@@ -282,6 +293,7 @@ frm_Zelk& frm_Varnel::Zelkfenster() {
 }
 
 void frm_Varnel::Spielfeld_leeren() {
+    m_tipp->Verwerfen();
     Flaeche->Leeren();
     Bild->Auffrischen();
     m_wuerfelanzeige.Neues_Spiel();
@@ -308,6 +320,7 @@ void frm_Varnel::Speichern_und_Beenden() {
     // Closing the main window below comes back here; the first run does all the work.
     if (m_beendet) return;
     m_beendet = true;
+    m_tipp->Abbrechen();
     // Closing in the middle of a game's end must not lose its stake.
     m_spiel->Offenen_Einsatz_abrechnen();
 
