@@ -12,7 +12,7 @@
 // The answer times use the advisor's default settings, on two threads. The strength run plays
 // every game with the same dice for all three players (game k has seed k), two games at a
 // time, with the advisor on one thread each and, by default, 2000 simulated games per answer
-// instead of the default's 8000 so that the run ends within the hour.
+// instead of the default's 6000 so that the run ends within the hour.
 
 #include <benchmark/benchmark.h>
 

@@ -46,7 +46,7 @@ Zug Faustregel(const Spielzustand& Zustand);
 struct Beratung {
     // Simulated games in all, spread over the candidates. The default answers in well under
     // 200 ms on two cores (see bench/berater_bench.cpp).
-    int Simulationen = 8000;
+    int Simulationen = 6000;
     // Only this many of the candidate moves, those the rule of thumb rates best, are simulated
     // (0: all of them).
     int Kandidaten = 12;
