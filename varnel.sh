@@ -53,6 +53,8 @@ bench)
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_TESTS=OFF -DVARNEL_BENCH=ON
     cmake --build build-bench -j "$jobs"
     build-bench/bench/engine_bench
+    build-bench/bench/berater_bench
+    build-bench/bench/daten_bench
     QT_QPA_PLATFORM=offscreen build-bench/bench/throw_bench
     QT_QPA_PLATFORM=offscreen build-bench/bench/start_bench compare 25
     ;;
