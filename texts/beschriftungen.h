@@ -33,6 +33,7 @@ enum class Beschriftet {
     cmd_Einsatz,
     cmd_Loeschen,
     cmd_Wuerfeln,
+    mnu_Tipp,  // beyond the design: the hint
 };
 
 struct Beschriftung {
@@ -44,7 +45,7 @@ struct Beschriftung {
 };
 
 // clang-format off
-inline constexpr std::array<Beschriftung, 24> Beschriftungen{{
+inline constexpr std::array<Beschriftung, 25> Beschriftungen{{
     {Beschriftet::mnu_Spiel,         "&Spiel",              "&Spiel",              "&game"},
     {Beschriftet::mnu_neu,           "&neu",                "&neu",                "&new"},
     {Beschriftet::mnu_exit,          "&Beenden",            "&Beenden",            "&exit"},
@@ -69,5 +70,6 @@ inline constexpr std::array<Beschriftung, 24> Beschriftungen{{
     {Beschriftet::cmd_Einsatz,       "Klicken",             "Klicken",             "click"},
     {Beschriftet::cmd_Loeschen,      "Löschen",             "Löschen",             "clear"},
     {Beschriftet::cmd_Wuerfeln,      "Würfeln",             "Würfeln",             "Throw Dice"},
+    {Beschriftet::mnu_Tipp,          "&Tipp",               "&Tipp",               "&hint"},
 }};
 // clang-format on

@@ -19,6 +19,7 @@
 #include "ui/main/brettansicht.h"
 #include "ui/main/wuerfelanzeige.h"
 
+class Brettauflage;
 class QAction;
 class frm_Geld;
 class frm_GeldRegeln;
@@ -28,6 +29,8 @@ class frm_Zelk;
 class QLabel;
 class QMenu;
 class QPushButton;
+class Tastaturbedienung;
+class Tipp;
 
 class frm_Varnel : public QMainWindow, public Spielanzeige {
     Q_OBJECT
@@ -86,6 +89,7 @@ public:
     QAction* mnu_TessimWuerfel = nullptr;
     QAction* mnu_Geld = nullptr;
     QAction* mnu_Sprache = nullptr;
+    QAction* mnu_Tipp = nullptr;  // Ctrl+H
 
     // The secondary windows, each created (hidden) on first use and registered in the order of
     // creation.
@@ -98,6 +102,9 @@ public:
     Spiel& Engine() { return *m_spiel; }
     Wuerfelanzeige& Wuerfelfeld() { return m_wuerfelanzeige; }
     Brettansicht& Brett() { return m_brett; }
+    Brettauflage& Auflage() { return *m_auflage; }
+    Tastaturbedienung& Tastatur() { return *m_tastatur; }
+    Tipp& Tippgeber() { return *m_tipp; }
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;  // Form_Unload
@@ -119,6 +126,11 @@ private:
     void mnu_TessimWuerfel_Click();
     void mnu_Geld_Click();
     void mnu_Sprache_Click();
+    void mnu_Tipp_Click();
+    // Keyboard play, screen-reader texts and the hint (bedienhilfen.cpp).
+    void Bedienhilfen_anschliessen();
+    void Zugang_beschriften();
+    void Feld_waehlen(int Zeile, int Spalte);  // a press on the board, by mouse or key
 
     Datenablage m_ablage;
     std::unique_ptr<Zufallsquelle> m_zufall;
@@ -141,6 +153,9 @@ private:
     QPointer<frm_GeldRegeln> m_geldregeln;
     QPointer<frm_Regeln> m_regeln;
     QPointer<frm_Zelk> m_zelk;
+    Brettauflage* m_auflage = nullptr;        // a child of the board
+    Tastaturbedienung* m_tastatur = nullptr;  // a child of the board
+    std::unique_ptr<Tipp> m_tipp;             // joins its thread before the state it reads goes
     bool m_beendet = false;
     bool m_gezeigt = false;
 };

@@ -66,6 +66,7 @@ static Beschriftungsziel Ziel(frm_Varnel& F, Beschriftet b) {
     case Beschriftet::cmd_Einsatz: return Text_von(F.Geldfenster().cmd_Einsatz);
     case Beschriftet::cmd_Loeschen: return Text_von(F.Geldfenster().cmd_Loeschen);
     case Beschriftet::cmd_Wuerfeln: return Text_von(F.cmd_Wuerfeln);
+    case Beschriftet::mnu_Tipp: return Text_von(F.mnu_Tipp);
     }
     return {};
 }
@@ -83,5 +84,6 @@ void frm_Varnel::Sprache_umschalten() {
     // The money rules print their text in the language of each paint: an open one shows the
     // new language at once.
     if (m_geldregeln && m_geldregeln->isVisible()) m_geldregeln->Flaeche->Auffrischen();
+    Zugang_beschriften();
     m_spiel->Neues_Spiel();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+// What keyboard play, the screen reader and the hint tell the user, in both languages. %1, %2
+// and %3 are filled in where the text is used.
+
+#include "engine/meldungen.h"
+
+namespace Hilfetext {
+// clang-format off
+inline constexpr Zweisprachig Brett{"Spielbrett", "Board"};
+inline constexpr Zweisprachig Feld{"Zeile %1, Spalte %2", "row %1, column %2"};
+inline constexpr Zweisprachig Leer{"leer", "empty"};
+inline constexpr Zweisprachig Roter_Stein{"roter Stein", "red stone"};
+inline constexpr Zweisprachig Blauer_Stein{"blauer Stein", "blue stone"};
+inline constexpr Zweisprachig Brett_bedienen{"Pfeiltasten wählen ein Feld, Pos1 und Ende das erste und das letzte, auf das ein Stein darf; Eingabe oder Leertaste setzt den Stein.", "Arrow keys choose a cell, Home and End the first and the last one a stone may take; Enter or Space sets the stone."};
+inline constexpr Zweisprachig Wuerfeln{"Wirft die drei Würfel; danach setzen Sie zwei Steine.", "Throws the three dice; then you set two stones."};
+inline constexpr Zweisprachig Meldungszeile{"Was als Nächstes zu tun ist, oder wie das Spiel ausging", "What to do next, or how the game ended"};
+inline constexpr Zweisprachig Zugzeile{"Welcher der beiden Steine fällig ist", "Which of the two stones is due"};
+
+inline constexpr Zweisprachig Tipp{"Tipp: %1. Gewinnchance %2 %, remis %3 %", "Hint: %1. Chance of winning %2 %, draw %3 %"};
+inline constexpr Zweisprachig Dann{", dann ", ", then "};
+inline constexpr Zweisprachig Kein_Tipp{"Einen Tipp gibt es, wenn Sie ziehen müssen.", "A hint is given when your stones are due."};
+// clang-format on
+}  // namespace Hilfetext

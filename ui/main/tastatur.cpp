@@ -1,0 +1,118 @@
+#include "ui/main/tastatur.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "ui/main/brettauflage.h"
+#include "ui/main/hilfetexte.h"
+
+namespace {
+QString Q(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+}  // namespace
+
+Tastaturbedienung::Tastaturbedienung(QWidget& Brett, Brettauflage& Auflage,
+                                     const Spielzustand& Zustand, const bool& Tysk)
+    : QObject(&Brett), m_brett(Brett), m_auflage(Auflage), m_zustand(Zustand), m_tysk(Tysk) {
+    m_brett.setFocusPolicy(Qt::TabFocus);
+    m_brett.installEventFilter(this);
+    Zugang_auffrischen();
+}
+
+void Tastaturbedienung::Schreibmarke_setzen(Zelle Feld) {
+    m_feld = {std::clamp(Feld.Zeile, 1, Brettgroesse), std::clamp(Feld.Spalte, 1, Brettgroesse)};
+    Auflage_auffrischen();
+    Zugang_auffrischen();
+}
+
+void Tastaturbedienung::Auflage_auffrischen() {
+    m_auflage.Schreibmarke_setzen(m_brett.hasFocus() ? std::optional(m_feld) : std::nullopt);
+}
+
+void Tastaturbedienung::Tipptext_setzen(const QString& Text) {
+    m_tipptext = Text;
+    Zugang_auffrischen();
+}
+
+void Tastaturbedienung::Zugang_auffrischen() {
+    const Zweisprachig& Inhalt =
+        m_zustand.Feld_Spieler(m_feld.Zeile, m_feld.Spalte) == 1   ? Hilfetext::Roter_Stein
+        : m_zustand.Feld_Wuerfel(m_feld.Zeile, m_feld.Spalte) == 1 ? Hilfetext::Blauer_Stein
+                                                                   : Hilfetext::Leer;
+    const QString Name = Q(Hilfetext::Brett(m_tysk)) + ", " +
+                         Q(Hilfetext::Feld(m_tysk)).arg(m_feld.Zeile).arg(m_feld.Spalte) + ", " +
+                         Q(Inhalt(m_tysk));
+    QString Beschreibung = Q(Hilfetext::Brett_bedienen(m_tysk));
+    if (!m_tipptext.isEmpty()) Beschreibung += ' ' + m_tipptext;
+    // Setting them tells a screen reader of the change; unchanged texts are left alone.
+    if (m_brett.accessibleName() != Name) m_brett.setAccessibleName(Name);
+    if (m_brett.accessibleDescription() != Beschreibung)
+        m_brett.setAccessibleDescription(Beschreibung);
+}
+
+bool Tastaturbedienung::Taste(int Taste) {
+    auto Gehen = [this](int dz, int ds) {
+        Schreibmarke_setzen({m_feld.Zeile + dz, m_feld.Spalte + ds});
+    };
+    switch (Taste) {
+        case Qt::Key_Left:
+            Gehen(0, -1);
+            return true;
+        case Qt::Key_Right:
+            Gehen(0, 1);
+            return true;
+        case Qt::Key_Up:
+            Gehen(-1, 0);
+            return true;
+        case Qt::Key_Down:
+            Gehen(1, 0);
+            return true;
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            // The engine knows which cells take a stone; while none does, the cursor stays.
+            const std::vector<Zelle> Frei = Erlaubte_Steine(m_zustand);
+            if (!Frei.empty())
+                Schreibmarke_setzen(Taste == Qt::Key_Home ? Frei.front() : Frei.back());
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (Bei_Setzen) Bei_Setzen(m_feld.Zeile, m_feld.Spalte);
+            // The stone may now lie under the cursor.
+            Zugang_auffrischen();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    if (Objekt != &m_brett) return false;
+    switch (Ereignis->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(Ereignis);
+            // Keys with Ctrl, Alt or Meta belong to the menus; a held key sets no second stone.
+            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                return false;
+            const bool Setzt = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                               k->key() == Qt::Key_Space;
+            if (Setzt && k->isAutoRepeat()) return true;
+            return Taste(k->key());
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            Auflage_auffrischen();
+            break;
+        case QEvent::Paint:
+            // Every stone drawn repaints the board: what lies under the cursor may have changed.
+            Zugang_auffrischen();
+            break;
+        default:
+            break;
+    }
+    return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Playing the board by keyboard, and what a screen reader says about it.
+//
+// The board takes the focus by Tab only (a mouse press leaves the focus where it is, so a game
+// played by mouse never shows the cursor). While it has the focus, the arrow keys move a cursor
+// over the cells, Home and End jump to the first and the last cell a stone may take now, and
+// Enter or Space hands the cursor's cell to the same handler as a mouse press.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "engine/berater.h"
+#include "engine/spielzustand.h"
+
+class Brettauflage;
+class QWidget;
+
+class Tastaturbedienung : public QObject {
+    Q_OBJECT
+
+public:
+    Tastaturbedienung(QWidget& Brett, Brettauflage& Auflage, const Spielzustand& Zustand,
+                      const bool& Tysk);
+
+    // The cell chosen by Enter or Space, as a mouse press hands it on.
+    std::function<void(int Zeile, int Spalte)> Bei_Setzen;
+
+    Zelle Schreibmarke() const { return m_feld; }
+    void Schreibmarke_setzen(Zelle Feld);
+
+    // The board's accessible name (the cursor's cell and what lies there) and description (how
+    // to play it, and the hint while one is shown), in the current language.
+    void Zugang_auffrischen();
+    void Tipptext_setzen(const QString& Text);
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+
+private:
+    bool Taste(int Taste);
+    void Auflage_auffrischen();
+
+    QWidget& m_brett;
+    Brettauflage& m_auflage;
+    const Spielzustand& m_zustand;
+    const bool& m_tysk;
+    Zelle m_feld{Brettgroesse, (Brettgroesse + 1) / 2};  // the base line's middle
+    QString m_tipptext;
+};

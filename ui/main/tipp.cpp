@@ -1,0 +1,116 @@
+#include "ui/main/tipp.h"
+
+#include <QMetaObject>
+#include <QToolTip>
+#include <QWidget>
+#include <cmath>
+
+#include "ui/main/brettauflage.h"
+#include "ui/main/hilfetexte.h"
+#include "ui/main/tastatur.h"
+
+namespace {
+
+QString Q(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+bool Gleiche_Stellung(const Spielzustand& a, const Spielzustand& b) {
+    return a.Feld_Spieler == b.Feld_Spieler && a.Feld_Wuerfel == b.Feld_Wuerfel &&
+           a.Spieler == b.Spieler && a.Zweiter_Zug == b.Zweiter_Zug &&
+           a.Zug1_Zeile == b.Zug1_Zeile && a.Zug1_Spalte == b.Zug1_Spalte;
+}
+
+int Prozent(double Anteil) {
+    return static_cast<int>(std::lround(Anteil * 100));
+}
+
+}  // namespace
+
+Tipp::Tipp(const Spielzustand& Zustand, const bool& Tysk, QWidget& Brett, Brettauflage& Auflage,
+           Tastaturbedienung& Tastatur)
+    : m_zustand(Zustand), m_tysk(Tysk), m_brett(Brett), m_auflage(Auflage), m_tastatur(Tastatur) {}
+
+Tipp::~Tipp() {
+    // The jthread asks the advisor to stop and waits for it, which takes one simulated game.
+    m_faden.request_stop();
+}
+
+void Tipp::Fragen() {
+    Verwerfen();
+    if (!m_zustand.Spieler) {
+        Text_zeigen(Q(Hilfetext::Kein_Tipp(m_tysk)), false);
+        return;
+    }
+    const std::uint64_t Nummer = m_nummer;
+    m_rechnet = true;
+    m_brett.setCursor(Qt::BusyCursor);
+    // The thread works on its own copy; the board may change meanwhile.
+    m_faden = std::jthread(
+        [this, Nummer, Gefragt = m_zustand, Einstellungen = Einstellungen](std::stop_token Halt) {
+            const Rat r = Berater_fragen(Gefragt, Einstellungen, Halt);
+            if (Halt.stop_requested()) return;
+            QMetaObject::invokeMethod(
+                this, [this, Nummer, Gefragt, r] { Antworten(Nummer, Gefragt, r); },
+                Qt::QueuedConnection);
+        });
+}
+
+void Tipp::Abbrechen() {
+    if (!m_rechnet) return;
+    // Only asked to stop: the window does not wait for it.
+    m_faden.request_stop();
+    ++m_nummer;
+    m_rechnet = false;
+    m_brett.unsetCursor();
+}
+
+void Tipp::Verwerfen() {
+    Abbrechen();
+    ++m_nummer;
+    m_rat = {};
+    m_auflage.Marken_setzen({});
+    Text_zeigen({}, true);
+}
+
+void Tipp::Antworten(std::uint64_t Nummer, const Spielzustand& Gefragt, const Rat& r) {
+    if (Nummer == m_nummer) {
+        m_rechnet = false;
+        m_brett.unsetCursor();
+        if (r.Gueltig && Gleiche_Stellung(Gefragt, m_zustand)) {
+            m_rat = r;
+            std::vector<Zelle> Felder{r.Vorschlag.Erster};
+            if (r.Vorschlag.Zweiter) Felder.push_back(*r.Vorschlag.Zweiter);
+            m_auflage.Marken_setzen(Felder);
+            QString Wo;
+            for (const Zelle& z : Felder) {
+                if (!Wo.isEmpty()) Wo += Q(Hilfetext::Dann(m_tysk));
+                Wo += Q(Hilfetext::Feld(m_tysk)).arg(z.Zeile).arg(z.Spalte);
+            }
+            // The keyboard player finds the advice under the cursor.
+            m_tastatur.Schreibmarke_setzen(r.Vorschlag.Erster);
+            Text_zeigen(
+                Q(Hilfetext::Tipp(m_tysk)).arg(Wo).arg(Prozent(r.Gewinn)).arg(Prozent(r.Remis)),
+                true);
+        }
+    }
+    if (Bei_Antwort) Bei_Antwort();
+}
+
+void Tipp::Text_zeigen(const QString& Text, bool bleibend) {
+    // A tooltip over the board: the designed status lines keep their texts.
+    if (QToolTip::isVisible() && !m_text.isEmpty() && QToolTip::text() == m_text)
+        QToolTip::hideText();
+    m_text = Text;
+    m_brett.setToolTip(bleibend ? Text : QString());
+    m_tastatur.Tipptext_setzen(Text);
+    if (Text.isEmpty()) return;
+    // Below the first mark, or in the board's middle when there is none.
+    QPoint Ort = m_brett.rect().center();
+    if (!m_auflage.Marken().empty()) {
+        const Zelle z = m_auflage.Marken().front();
+        const double Seite = m_brett.width() / static_cast<double>(Brettgroesse);
+        Ort = QPointF((z.Spalte - 0.5) * Seite, z.Zeile * Seite).toPoint();
+    }
+    QToolTip::showText(m_brett.mapToGlobal(Ort), Text, &m_brett);
+}
