@@ -32,8 +32,9 @@ Tipp::Tipp(const Spielzustand& Zustand, const bool& Tysk, QWidget& Brett, Bretta
     : m_zustand(Zustand), m_tysk(Tysk), m_brett(Brett), m_auflage(Auflage), m_tastatur(Tastatur) {}
 
 Tipp::~Tipp() {
-    // The jthread asks the advisor to stop and waits for it, which takes one simulated game.
+    // All are told to stop at once; their destructors then wait, one simulated game each.
     m_faden.request_stop();
+    for (auto& [Faden, Fertig] : m_auslaufend) Faden.request_stop();
 }
 
 void Tipp::Fragen() {
@@ -45,15 +46,19 @@ void Tipp::Fragen() {
     const std::uint64_t Nummer = m_nummer;
     m_rechnet = true;
     m_brett.setCursor(Qt::BusyCursor);
+    std::erase_if(m_auslaufend, [](const auto& a) { return a.second->load(); });
+    if (m_faden.joinable()) m_auslaufend.emplace_back(std::move(m_faden), std::move(m_fertig));
+    m_fertig = std::make_shared<std::atomic<bool>>(false);
     // The thread works on its own copy; the board may change meanwhile.
-    m_faden = std::jthread(
-        [this, Nummer, Gefragt = m_zustand, Einstellungen = Einstellungen](std::stop_token Halt) {
-            const Rat r = Berater_fragen(Gefragt, Einstellungen, Halt);
-            if (Halt.stop_requested()) return;
+    m_faden = std::jthread([this, Nummer, Gefragt = m_zustand, Einstellungen = Einstellungen,
+                            Fertig = m_fertig](std::stop_token Halt) {
+        const Rat r = Berater_fragen(Gefragt, Einstellungen, Halt);
+        if (!Halt.stop_requested())
             QMetaObject::invokeMethod(
                 this, [this, Nummer, Gefragt, r] { Antworten(Nummer, Gefragt, r); },
                 Qt::QueuedConnection);
-        });
+        *Fertig = true;
+    });
 }
 
 void Tipp::Abbrechen() {

@@ -9,9 +9,13 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/berater.h"
 #include "engine/spielzustand.h"
@@ -57,6 +61,11 @@ private:
     bool m_rechnet = false;
     QString m_text;
     Rat m_rat;
-    // Last, so it is stopped and joined before anything it reports to goes.
+    // Last, so they are stopped and joined before anything they report to goes. A question
+    // asked again does not wait for the one before: that one runs out on its own (within one
+    // simulated game) and is joined once it has said it is done.
+    using Fertig = std::shared_ptr<std::atomic<bool>>;
+    std::vector<std::pair<std::jthread, Fertig>> m_auslaufend;
     std::jthread m_faden;
+    Fertig m_fertig;
 };
