@@ -17,7 +17,7 @@ inline constexpr Zweisprachig Wuerfeln{"Wirft die drei Würfel; danach setzen Si
 inline constexpr Zweisprachig Meldungszeile{"Was als Nächstes zu tun ist, oder wie das Spiel ausging", "What to do next, or how the game ended"};
 inline constexpr Zweisprachig Zugzeile{"Welcher der beiden Steine fällig ist", "Which of the two stones is due"};
 
-inline constexpr Zweisprachig Tipp{"Tipp: %1. Gewinnchance %2 %, remis %3 %", "Hint: %1. Chance of winning %2 %, draw %3 %"};
+inline constexpr Zweisprachig Tipp{"Tipp: %1\nGewinnchance %2 %, remis %3 %", "Hint: %1\nChance of winning %2 %, draw %3 %"};
 inline constexpr Zweisprachig Dann{", dann ", ", then "};
 inline constexpr Zweisprachig Kein_Tipp{"Einen Tipp gibt es, wenn Sie ziehen müssen.", "A hint is given when your stones are due."};
 // clang-format on

@@ -110,12 +110,7 @@ void Tipp::Text_zeigen(const QString& Text, bool bleibend) {
     m_brett.setToolTip(bleibend ? Text : QString());
     m_tastatur.Tipptext_setzen(Text);
     if (Text.isEmpty()) return;
-    // Below the first mark, or in the board's middle when there is none.
-    QPoint Ort = m_brett.rect().center();
-    if (!m_auflage.Marken().empty()) {
-        const Zelle z = m_auflage.Marken().front();
-        const double Seite = m_brett.width() / static_cast<double>(Brettgroesse);
-        Ort = QPointF((z.Spalte - 0.5) * Seite, z.Zeile * Seite).toPoint();
-    }
-    QToolTip::showText(m_brett.mapToGlobal(Ort), Text, &m_brett);
+    // At the board's top left, over the rows that fill last: clear of the status lines below
+    // the board and, but in a crowded game, of the marks.
+    QToolTip::showText(m_brett.mapToGlobal(QPoint(0, 0)), Text, &m_brett);
 }
