@@ -6,24 +6,31 @@
 //
 // Replay one session: VARNEL_SEED=<seed> [VARNEL_SCHRITTE=<steps>] zufallssitzung_test
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../temp_ordner.h"
 #include "engine/meldungen.h"
 #include "engine/spiel.h"
-#include "fenster_fixture.h"
 #include "ui/main/farben.h"
+#include "ui/main/frm_varnel.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
