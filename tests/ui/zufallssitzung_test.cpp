@@ -419,7 +419,7 @@ void Sitzung::Aktion() {
     const bool Regeln_offen = Geldregeln != nullptr && Geldregeln->isVisible();
     const bool Steine = F->Zustand.Spieler;
     switch (Waehlen({Steine ? 4 : 30, Steine ? 45 : 6, 1, 2, Einsatz_gewuenscht() ? 40 : 6, 1, 1, 1,
-                     3, 1, Geld_offen ? 8 : 0, Regeln_offen ? 2 : 0, Steine ? 0 : 2})) {
+                     3, 1, Geld_offen ? 8 : 0, Regeln_offen ? 2 : 0, Steine ? 0 : 2, 1})) {
         case 0:
             Wuerfeln_klicken();
             break;
@@ -493,6 +493,11 @@ void Sitzung::Aktion() {
                 },
                 Qt::QueuedConnection);
             F->cmd_Wuerfeln->click();
+            break;
+        case 13:
+            // The hint asks on a thread of its own; its answer may come during later actions.
+            Notiz("hint");
+            F->mnu_Tipp->trigger();
             break;
     }
 }
