@@ -46,7 +46,7 @@ TEST_F(Hauptfenster, MenueleisteMitZugriffsbuchstaben) {
     EXPECT_EQ(F->mnu_Spiel->actions(), (QList<QAction*>{F->mnu_neu, F->mnu_exit}));
     EXPECT_EQ(S(F->mnu_neu->text()), "&neu");
     EXPECT_EQ(S(F->mnu_exit->text()), "&Beenden");
-    EXPECT_EQ(F->mnu_Optionen->actions(), QList<QAction*>{F->mnu_Statistik});
+    EXPECT_EQ(F->mnu_Optionen->actions(), (QList<QAction*>{F->mnu_Statistik, F->mnu_Tipp}));
     EXPECT_EQ(S(F->mnu_Statistik->text()), "&Statistik");
     EXPECT_EQ(S(F->cmd_Wuerfeln->text()), "Würfeln");
     EXPECT_TRUE(F->mnu_Geld->isEnabled());

@@ -48,7 +48,9 @@ TEST_F(Sprache, ErsteUmschaltungLegtDieFensterVerborgenInFesterFolgeAn) {
                                             &F->Zelkfenster(), &F->Geldfenster()}))
         << "statistics, rules, dice information, money; the money rules are not created";
     for (QWidget* w : Folge)
-        if (w != F.get()) EXPECT_FALSE(w->isVisible()) << S(w->windowTitle());
+        if (w != F.get()) {
+            EXPECT_FALSE(w->isVisible()) << S(w->windowTitle());
+        }
     EXPECT_EQ(F->Daten.gesamte_partien, 99) << "the statistics window has not painted";
 }
 

@@ -6,7 +6,7 @@
 
 #include "ui/main/brettauflage.h"
 #include "ui/main/frm_varnel.h"
-#include "ui/main/hilfetexte.h"
+#include "texts/hilfetexte.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
 

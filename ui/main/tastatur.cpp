@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ui/main/brettauflage.h"
-#include "ui/main/hilfetexte.h"
+#include "texts/hilfetexte.h"
 
 namespace {
 QString Q(std::string_view Text) {

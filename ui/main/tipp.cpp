@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "ui/main/brettauflage.h"
-#include "ui/main/hilfetexte.h"
+#include "texts/hilfetexte.h"
 #include "ui/main/tastatur.h"
 
 namespace {
