@@ -25,23 +25,6 @@
 
 namespace {
 
-// A screen that shows nothing, so that only the engine's own work is timed.
-class Stumme_Anzeige final : public Spielanzeige {
-public:
-    void Stein_zeichnen(int, int, int) override {}
-    void Reihe_zeichnen(int, int, int, int) override {}
-    void Wurf_zeigen(const Dreier&, const Dreier&) override {}
-    void Meldung_setzen(std::string_view) override {}
-    void Zug_setzen(std::string_view) override {}
-    void Geldmenue_freigeben(bool) override {}
-    void Statistik_zeigen() override {}
-    void Geld_zeigen(bool) override {}
-    void Geld_Meldung_setzen(std::string_view) override {}
-    void Kredit_anzeigen(std::int32_t) override {}
-    void Spielfeld_leeren() override {}
-    void Ereignisse_abarbeiten() override {}
-};
-
 // Fixed seed: every run plays the same games, so runs can be compared.
 class Fester_Zufall final : public Zufallsquelle {
 public:

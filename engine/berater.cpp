@@ -240,23 +240,6 @@ Zug Faustregel(const Spielzustand& Z) {
 
 namespace {
 
-// A screen that shows nothing.
-class Stumme_Anzeige final : public Spielanzeige {
-public:
-    void Stein_zeichnen(int, int, int) override {}
-    void Reihe_zeichnen(int, int, int, int) override {}
-    void Wurf_zeigen(const Dreier&, const Dreier&) override {}
-    void Meldung_setzen(std::string_view) override {}
-    void Zug_setzen(std::string_view) override {}
-    void Geldmenue_freigeben(bool) override {}
-    void Statistik_zeigen() override {}
-    void Geld_zeigen(bool) override {}
-    void Geld_Meldung_setzen(std::string_view) override {}
-    void Kredit_anzeigen(std::int32_t) override {}
-    void Spielfeld_leeren() override {}
-    void Ereignisse_abarbeiten() override {}
-};
-
 std::uint64_t Mischen(std::uint64_t x) {
     // splitmix64's finaliser: neighbouring inputs give unrelated outputs.
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;

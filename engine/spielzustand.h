@@ -88,3 +88,20 @@ public:
     virtual void Spielfeld_leeren() = 0;
     virtual void Ereignisse_abarbeiten() = 0;
 };
+
+// A screen that shows nothing: for games played without a window (simulations, benchmarks).
+class Stumme_Anzeige final : public Spielanzeige {
+public:
+    void Stein_zeichnen(int, int, int) override {}
+    void Reihe_zeichnen(int, int, int, int) override {}
+    void Wurf_zeigen(const Dreier&, const Dreier&) override {}
+    void Meldung_setzen(std::string_view) override {}
+    void Zug_setzen(std::string_view) override {}
+    void Geldmenue_freigeben(bool) override {}
+    void Statistik_zeigen() override {}
+    void Geld_zeigen(bool) override {}
+    void Geld_Meldung_setzen(std::string_view) override {}
+    void Kredit_anzeigen(std::int32_t) override {}
+    void Spielfeld_leeren() override {}
+    void Ereignisse_abarbeiten() override {}
+};
