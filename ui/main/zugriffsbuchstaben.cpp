@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QShortcutEvent>
 
+#include "ui/canvas/standardfarben.h"
+
 namespace {
 
 class Zaehmer : public QObject {
@@ -54,4 +56,9 @@ private:
 
 void Geteilte_Zugriffsbuchstaben_zaehmen(QMenuBar* Leiste) {
     Leiste->installEventFilter(new Zaehmer(Leiste));
+    // Some styles (Fusion among them) draw the entry highlighted in keyboard mode exactly like
+    // the others; the user must see which one Enter would choose.
+    Leiste->setStyleSheet(
+        QStringLiteral("QMenuBar::item:selected { background-color: %1; color: %2; }")
+            .arg(Standardfarbe::Auswahl.name(), Standardfarbe::Eingabe.name()));
 }
