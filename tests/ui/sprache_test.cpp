@@ -112,6 +112,29 @@ TEST_F(Sprache, OffeneGeldregelnZeigenDieNeueSpracheSofort) {
     EXPECT_EQ(r.Flaeche->grab().toImage(), Deutsch) << "back in German, the same picture";
 }
 
+// The dice information opened in German, closed, switched and opened again: English now.
+TEST_F(Sprache, WuerfelinformationNachDemUmschaltenEnglisch) {
+    const auto Ansehen = [&] {
+        QImage Bild;
+        QTimer::singleShot(0, [&] {
+            frm_Zelk& z = F->Zelkfenster();
+            EXPECT_EQ(QApplication::activeModalWidget(), &z);
+            Bild = z.Flaeche->grab().toImage();
+            z.close();
+        });
+        F->mnu_TessimWuerfel->trigger();
+        return Bild;
+    };
+    const QImage Deutsch = Ansehen();
+    EXPECT_EQ(S(F->Zelkfenster().windowTitle()), "Tessim'sche Würfel");
+    F->mnu_Sprache->trigger();
+    const QImage Englisch = Ansehen();
+    EXPECT_EQ(S(F->Zelkfenster().windowTitle()), "Tessim'ian Dice");
+    EXPECT_NE(Deutsch, Englisch);
+    F->mnu_Sprache->trigger();
+    EXPECT_EQ(Ansehen(), Deutsch) << "back in German, the same text at the same places";
+}
+
 // In English "&game" and "&german" share the G: Alt+G only moves between them, Enter chooses.
 TEST_F(Sprache, GeteilterZugriffsbuchstabeSchaltetNichtUm) {
     F->mnu_Sprache->trigger();
