@@ -89,8 +89,8 @@ TEST_F(Nebenfenster_test, StatistikZahlenUndProzent) {
         F->Daten.verlorene_partien = f.verloren;
         F->Daten.remis_partien = f.remis;
         F->Daten.gesamte_partien = f.gespeichert;
-        EXPECT_EQ(Statistik_ansehen(), f.Erwartet) << f.gewonnen << "/" << f.verloren << "/"
-                                                   << f.remis << " " << f.Sprache;
+        EXPECT_EQ(Statistik_ansehen(), f.Erwartet)
+            << f.gewonnen << "/" << f.verloren << "/" << f.remis << " " << f.Sprache;
         EXPECT_EQ(S(Statistik().lbl_Anzahl(3)->text()).substr(1),
                   std::to_string(F->Daten.gesamte_partien))
             << "the record keeps the total shown";
@@ -114,9 +114,10 @@ TEST_F(Nebenfenster_test, StatistikEntwurf) {
         QLabel* l;
         QColor Soll;
     };
-    for (const Farbe& f : {Farbe{s.lbl_Spiele(1), {255, 0, 0}}, Farbe{s.lbl_Spiele(4), {0, 128, 0}},
-                           Farbe{s.lbl_Anzahl(3), {128, 128, 0}}, Farbe{s.lbl_Anzahl(1), {0, 0, 255}},
-                           Farbe{s.lbl_Anzahl(2), Standardfarbe::Text}}) {
+    for (const Farbe& f :
+         {Farbe{s.lbl_Spiele(1), {255, 0, 0}}, Farbe{s.lbl_Spiele(4), {0, 128, 0}},
+          Farbe{s.lbl_Anzahl(3), {128, 128, 0}}, Farbe{s.lbl_Anzahl(1), {0, 0, 255}},
+          Farbe{s.lbl_Anzahl(2), Standardfarbe::Text}}) {
         EXPECT_EQ(f.l->palette().color(QPalette::WindowText), f.Soll) << S(f.l->text());
     }
     EXPECT_EQ(s.lbl_Anzahl(0)->geometry(), QRect(88, 8, 49, 17));
@@ -258,27 +259,38 @@ TEST_F(Nebenfenster_test, EinsatzFolgen) {
         g.show();
         for (const char* c = f.Folge; *c != '\0'; ++c) {
             switch (*c) {
-            case 'L': QTest::mouseClick(g.cmd_Einsatz, Qt::LeftButton); break;
-            case 'R': QTest::mousePress(g.cmd_Einsatz, Qt::RightButton); break;
-            case 'M': QTest::mousePress(g.cmd_Einsatz, Qt::MiddleButton); break;
-            case 'D': {
-                // What the window system delivers: press, release, press, double-click, release.
-                QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
-                QTest::mouseRelease(g.cmd_Einsatz, Qt::RightButton);
-                QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
-                QMouseEvent Doppelt(QEvent::MouseButtonDblClick, QPointF(5, 5),
-                                    g.cmd_Einsatz->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
-                                    Qt::RightButton, Qt::NoModifier);
-                QApplication::sendEvent(g.cmd_Einsatz, &Doppelt);
-                QTest::mouseRelease(g.cmd_Einsatz, Qt::RightButton);
-                break;
-            }
-            case 'C': g.cmd_Loeschen->click(); break;
-            case 'O': g.cmd_OK->click(); break;
+                case 'L':
+                    QTest::mouseClick(g.cmd_Einsatz, Qt::LeftButton);
+                    break;
+                case 'R':
+                    QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
+                    break;
+                case 'M':
+                    QTest::mousePress(g.cmd_Einsatz, Qt::MiddleButton);
+                    break;
+                case 'D': {
+                    // What the window system delivers: press, release, press, double-click,
+                    // release.
+                    QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
+                    QTest::mouseRelease(g.cmd_Einsatz, Qt::RightButton);
+                    QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
+                    QMouseEvent Doppelt(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                                        g.cmd_Einsatz->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                                        Qt::RightButton, Qt::NoModifier);
+                    QApplication::sendEvent(g.cmd_Einsatz, &Doppelt);
+                    QTest::mouseRelease(g.cmd_Einsatz, Qt::RightButton);
+                    break;
+                }
+                case 'C':
+                    g.cmd_Loeschen->click();
+                    break;
+                case 'O':
+                    g.cmd_OK->click();
+                    break;
             }
         }
-        const std::string Fall_ = std::to_string(f.Einsatz) + "/" + std::to_string(f.Kredit) +
-                                  " " + f.Folge;
+        const std::string Fall_ =
+            std::to_string(f.Einsatz) + "/" + std::to_string(f.Kredit) + " " + f.Folge;
         EXPECT_EQ(F->Daten.Einsatz, f.Einsatz_danach) << Fall_;
         EXPECT_EQ(S(g.txt_Einsatz->text()), std::to_string(f.Einsatz_danach)) << Fall_;
         EXPECT_EQ(S(g.lbl_Meldg->text()), f.Meldung ? "Einsatz zu hoch!!!" : "") << Fall_;
@@ -466,8 +478,7 @@ TEST(Dunkles_Thema, FensterBehaltenDieEntwurfsfarben) {
         EXPECT_EQ(F.cmd_Wuerfeln->palette().color(QPalette::ButtonText), Standardfarbe::Text);
         EXPECT_EQ(F.cmd_Wuerfeln->palette().color(QPalette::Button), Standardfarbe::Flaeche);
         const QImage Brett = F.Bild->grab().toImage();
-        EXPECT_EQ(Brett.pixelColor(Brett.width() / 18, Brett.height() / 18),
-                  Standardfarbe::Flaeche)
+        EXPECT_EQ(Brett.pixelColor(Brett.width() / 18, Brett.height() / 18), Standardfarbe::Flaeche)
             << "the board's face";
         frm_Statistik& s = F.Statistikfenster();
         s.show();

@@ -7,13 +7,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/meldungen.h"
 #include "fenster_fixture.h"
 #include "texts/beschriftungen.h"
+#include "ui/canvas/standardfarben.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
@@ -148,6 +149,14 @@ TEST_F(Sprache, GeteilterZugriffsbuchstabeSchaltetNichtUm) {
     Alt_G();
     EXPECT_EQ(Leiste->activeAction(), F->mnu_Spiel->menuAction());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "highlighted, not opened";
+    {
+        // Visibly so, whatever the style would draw for a highlighted entry.
+        const QImage Bild = Leiste->grab().toImage();
+        const QRect Ort = Leiste->actionGeometry(F->mnu_Spiel->menuAction());
+        const double d = Bild.devicePixelRatio();
+        EXPECT_EQ(Bild.pixelColor(int((Ort.left() + 2) * d), int((Ort.top() + 2) * d)),
+                  Standardfarbe::Auswahl);
+    }
     Alt_G();
     EXPECT_EQ(Leiste->activeAction(), F->mnu_Sprache);
     EXPECT_FALSE(F->Tysk) << "a highlighted command does not run";
@@ -185,8 +194,7 @@ TEST_F(Sprache, DateihinweisInDerSpracheDesAugenblicks) {
 // face that stands in for the design's.
 TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
     const QFontInfo Gesetzt(F->cmd_Wuerfeln->font());
-    EXPECT_TRUE(Gesetzt.family().contains("Condensed") ||
-                Gesetzt.styleName().contains("Condensed"))
+    EXPECT_TRUE(Gesetzt.family().contains("Condensed") || Gesetzt.styleName().contains("Condensed"))
         << S(Gesetzt.family()) << " " << S(Gesetzt.styleName());
 
     frm_Statistik& St = F->Statistikfenster();
@@ -246,11 +254,10 @@ TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
         for (const std::string& t : k.Texte) {
             const QString Zeige = QString::fromStdString(t).remove('&');
             EXPECT_LE(Masse.horizontalAdvance(Zeige), Platz)
-                << "\"" << t << "\" in " << S(k.w->metaObject()->className()) << " "
-                << k.w->width() << " wide";
+                << "\"" << t << "\" in " << S(k.w->metaObject()->className()) << " " << k.w->width()
+                << " wide";
             // Top-aligned, the ink reaches from the top down to the text's lowest point.
-            EXPECT_LE(Masse.ascent() + Masse.tightBoundingRect(Zeige).bottom(), k.w->height())
-                << t;
+            EXPECT_LE(Masse.ascent() + Masse.tightBoundingRect(Zeige).bottom(), k.w->height()) << t;
         }
     }
 }

@@ -9,10 +9,10 @@
 
 namespace Standardfarbe {
 inline const QColor Text{0, 0, 0};
-inline const QColor Flaeche{240, 240, 240};   // window and button face
-inline const QColor Eingabe{255, 255, 255};   // the base of text boxes and lists
-inline const QColor Grau_Text{120, 120, 120}; // disabled text
-inline const QColor Auswahl{0, 0, 128};       // selected text's background
+inline const QColor Flaeche{240, 240, 240};    // window and button face
+inline const QColor Eingabe{255, 255, 255};    // the base of text boxes and lists
+inline const QColor Grau_Text{120, 120, 120};  // disabled text
+inline const QColor Auswahl{0, 0, 128};        // selected text's background
 }  // namespace Standardfarbe
 
 // A complete palette of these colours, for a window and everything in it. Windows set it with

@@ -40,6 +40,7 @@ Beschriftungsziel Menue(QMenu* m) {
 
 }  // namespace
 
+// clang-format off
 static Beschriftungsziel Ziel(frm_Varnel& F, Beschriftet b) {
     switch (b) {
     case Beschriftet::mnu_Spiel: return Menue(F.mnu_Spiel);
@@ -70,6 +71,7 @@ static Beschriftungsziel Ziel(frm_Varnel& F, Beschriftet b) {
     }
     return {};
 }
+// clang-format on
 
 QString frm_Varnel::Beschriftung_von(Beschriftet b) {
     return Ziel(*this, b).Lesen();

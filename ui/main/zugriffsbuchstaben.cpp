@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcutEvent>
-
-#include "ui/canvas/standardfarben.h"
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -52,13 +52,31 @@ private:
     QMenuBar* m_leiste;
 };
 
+// Draws a highlighted entry of the bar as the style draws an opened one.
+class Menueleistenstil : public QProxyStyle {
+public:
+    void drawControl(ControlElement Element, const QStyleOption* Option, QPainter* Maler,
+                     const QWidget* Widget) const override {
+        if (Element == CE_MenuBarItem && (Option->state & State_Selected)) {
+            if (const auto* Eintrag = qstyleoption_cast<const QStyleOptionMenuItem*>(Option)) {
+                QStyleOptionMenuItem Markiert(*Eintrag);
+                Markiert.state |= State_Sunken;
+                QProxyStyle::drawControl(Element, &Markiert, Maler, Widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(Element, Option, Maler, Widget);
+    }
+};
+
 }  // namespace
 
 void Geteilte_Zugriffsbuchstaben_zaehmen(QMenuBar* Leiste) {
     Leiste->installEventFilter(new Zaehmer(Leiste));
     // Some styles (Fusion among them) draw the entry highlighted in keyboard mode exactly like
-    // the others; the user must see which one Enter would choose.
-    Leiste->setStyleSheet(
-        QStringLiteral("QMenuBar::item:selected { background-color: %1; color: %2; }")
-            .arg(Standardfarbe::Auswahl.name(), Standardfarbe::Eingabe.name()));
+    // the others; the user must see which one Enter would choose. A style sheet would do it too,
+    // but would drop the bar's fixed colours.
+    auto* Stil = new Menueleistenstil;
+    Stil->setParent(Leiste);
+    Leiste->setStyle(Stil);
 }

@@ -36,11 +36,10 @@ QLabel* Beschriftung(QWidget* Eltern, QRect Ort, const QColor& Farbe, const QFon
 void Knopf_faerben(QPushButton* Knopf, const QColor& Farbe) {
     const QColor Hell = Farbe.lighter(160), Dunkel = Farbe.darker(250);
     Knopf->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background-color: %1; color: black; border: 2px solid;"
-            " border-color: %2 %3 %3 %2; }"
-            "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
-            "QPushButton:focus { border-width: 3px; }")
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid;"
+                       " border-color: %2 %3 %3 %2; }"
+                       "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+                       "QPushButton:focus { border-width: 3px; }")
             .arg(Farbe.name(), Hell.name(), Dunkel.name()));
 }
 
@@ -65,8 +64,7 @@ void Betrag_setzen(QLineEdit* Feld, std::int64_t Wert) {
     const QString Text = Dezimaltext(Wert);
     QFont Schriftart = Feld->property("Entwurfsschrift").value<QFont>();
     const int Platz = Feld->width() - 6;  // edges and the box's own margins
-    while (QFontMetrics(Schriftart).horizontalAdvance(Text) > Platz &&
-           Schriftart.pointSizeF() > 6)
+    while (QFontMetrics(Schriftart).horizontalAdvance(Text) > Platz && Schriftart.pointSizeF() > 6)
         Schriftart.setPointSizeF(Schriftart.pointSizeF() - 0.5);
     Feld->setFont(Schriftart);
     Feld->setText(Text);
@@ -109,10 +107,10 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, std::function<voi
     Hintergrund.setColor(QPalette::Window, Dunkelblau);
     W->setPalette(Hintergrund);
 
-    lbl_Meldg = Beschriftung(W, Twips_Rechteck(1680, 120, 2415, 375), QColor(0, 192, 0),
-                             Schrift(12, true));
-    lbl_Einsatz = Beschriftung(W, Twips_Rechteck(240, 240, 855, 255), QColor(255, 0, 0),
-                               Schrift(12, false));
+    lbl_Meldg =
+        Beschriftung(W, Twips_Rechteck(1680, 120, 2415, 375), QColor(0, 192, 0), Schrift(12, true));
+    lbl_Einsatz =
+        Beschriftung(W, Twips_Rechteck(240, 240, 855, 255), QColor(255, 0, 0), Schrift(12, false));
     lbl_Einsatz->setText("Einsatz");
     txt_Einsatz = Betragsfeld(W, Twips_Rechteck(240, 600, 1695, 495), Schrift(18, false));
 
@@ -129,8 +127,8 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, std::function<voi
     Knopf_faerben(cmd_Loeschen, QColor(128, 128, 0));
     connect(cmd_Loeschen, &QPushButton::clicked, this, [this] { cmd_Loeschen_Click(); });
 
-    lbl_Kredit = Beschriftung(W, Twips_Rechteck(240, 1200, 735, 255), QColor(255, 0, 0),
-                              Schrift(12, false));
+    lbl_Kredit =
+        Beschriftung(W, Twips_Rechteck(240, 1200, 735, 255), QColor(255, 0, 0), Schrift(12, false));
     lbl_Kredit->setText("Kredit");
     txt_Kredit = Betragsfeld(W, Twips_Rechteck(240, 1560, 1695, 495), Schrift(18, true));
     txt_Kredit->setText("5000");

@@ -15,8 +15,8 @@ constexpr double Standardgroesse = 8.25;  // the window's standard font, regular
 constexpr double Zeilengroesse = 9.75;    // the rows' labels, bold
 
 struct Zeile {
-    int Oben;              // twips
-    const char* Titel;     // as designed; the language switch replaces it
+    int Oben;           // twips
+    const char* Titel;  // as designed; the language switch replaces it
     QColor Textfarbe_Titel;
     QColor Textfarbe_Zahl;
     bool Standardschrift;  // the percentage row uses the window's standard font
@@ -61,11 +61,11 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
         const Zeile& z = Zeilen[i];
         const QFont Schriftart =
             z.Standardschrift ? Schrift(Standardgroesse, false) : Schrift(Zeilengroesse, true);
-        m_spiele[i] = Beschriftung(W, 120, z.Oben, 1095, z.Textfarbe_Titel, Schriftart,
-                                   Qt::AlignLeft);
+        m_spiele[i] =
+            Beschriftung(W, 120, z.Oben, 1095, z.Textfarbe_Titel, Schriftart, Qt::AlignLeft);
         m_spiele[i]->setText(QString::fromUtf8(z.Titel));
-        m_anzahl[i] = Beschriftung(W, 1320, z.Oben, 735, z.Textfarbe_Zahl, Schriftart,
-                                   Qt::AlignRight);
+        m_anzahl[i] =
+            Beschriftung(W, 1320, z.Oben, 735, z.Textfarbe_Zahl, Schriftart, Qt::AlignRight);
     }
 
     // A line from (120, 1320) to (2160, 1320) twips, both ends included, one pixel thick.
@@ -111,9 +111,8 @@ void frm_Statistik::showEvent(QShowEvent* Ereignis) {
 }
 
 void frm_Statistik::Form_Paint() {
-    D.gesamte_partien =
-        Begrenzt_addieren(Begrenzt_addieren(D.gewonnene_partien, D.verlorene_partien),
-                          D.remis_partien);
+    D.gesamte_partien = Begrenzt_addieren(
+        Begrenzt_addieren(D.gewonnene_partien, D.verlorene_partien), D.remis_partien);
     lbl_Anzahl(0)->setText(Zahltext(D.gewonnene_partien));
     lbl_Anzahl(1)->setText(Zahltext(D.verlorene_partien));
     lbl_Anzahl(2)->setText(Zahltext(D.remis_partien));
@@ -123,9 +122,8 @@ void frm_Statistik::Form_Paint() {
 }
 
 void frm_Statistik::Bild_Paint() {
-    D.gesamte_partien =
-        Begrenzt_addieren(Begrenzt_addieren(D.gewonnene_partien, D.verlorene_partien),
-                          D.remis_partien);
+    D.gesamte_partien = Begrenzt_addieren(
+        Begrenzt_addieren(D.gewonnene_partien, D.verlorene_partien), D.remis_partien);
     if (D.gesamte_partien == 0) {
         Bild->Leeren();
         return;

@@ -5,8 +5,7 @@
 
 #include "ui/canvas/standardfarben.h"
 
-Nebenfenster::Nebenfenster(QWidget* Hauptfenster, int Breite_twips, int Hoehe_twips,
-                           QWidget* Innen)
+Nebenfenster::Nebenfenster(QWidget* Hauptfenster, int Breite_twips, int Hoehe_twips, QWidget* Innen)
     : QDialog(Hauptfenster, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_innen(Innen != nullptr ? Innen : new QWidget) {
