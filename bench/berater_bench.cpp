@@ -39,15 +39,6 @@
 
 namespace {
 
-class Fester_Zufall final : public Zufallsquelle {
-public:
-    explicit Fester_Zufall(std::uint64_t Saat) : m_generator(Saat) {}
-    double Ziehen() override { return static_cast<double>(m_generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 m_generator;
-};
-
 // Everything a Spiel needs. The stake stays 0, so the data folder is never written.
 struct Tisch {
     explicit Tisch(std::uint64_t Saat) : Zufall(Saat) {}
@@ -56,7 +47,7 @@ struct Tisch {
     Datenablage Ablage{"/dev/null/varnel-bench"};
     bool Tysk = true;
     Stumme_Anzeige A;
-    Fester_Zufall Zufall;
+    Saat_Zufall Zufall;
     Spiel S{Z, D, Ablage, Tysk, A, Zufall};
 };
 

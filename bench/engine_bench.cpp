@@ -25,15 +25,6 @@
 
 namespace {
 
-// Fixed seed: every run plays the same games, so runs can be compared.
-class Fester_Zufall final : public Zufallsquelle {
-public:
-    double Ziehen() override { return static_cast<double>(m_generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 m_generator{0x5661726E656CULL};
-};
-
 // Hands out a given list of draws, over and over; used to try every possible throw.
 class Vorgegebener_Zufall final : public Zufallsquelle {
 public:
@@ -54,7 +45,8 @@ struct Tisch {
     Datenablage Ablage{std::filesystem::temp_directory_path()};
     bool Tysk = false;
     Stumme_Anzeige A;
-    Fester_Zufall Zufall;
+    // Fixed seed: every run plays the same games, so runs can be compared.
+    Saat_Zufall Zufall{0x5661726E656CULL};
     Spiel S{Z, D, Ablage, Tysk, A, Zufall};
 };
 

@@ -28,15 +28,6 @@
 
 namespace {
 
-// Fixed seed: every run throws the same dice, so runs can be compared.
-class Fester_Zufall final : public Zufallsquelle {
-public:
-    double Ziehen() override { return static_cast<double>(m_generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 m_generator{0x5661726E656CULL};
-};
-
 frm_Varnel* Fenster = nullptr;
 
 // After a throw the player must set stones before the next one; a fresh game makes the throw
@@ -117,7 +108,8 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path Ordner = Leerer_Ordner();
     {
-        frm_Varnel Varnel(std::make_unique<Fester_Zufall>(), Ordner);
+        // Fixed seed: every run throws the same dice, so runs can be compared.
+        frm_Varnel Varnel(std::make_unique<Saat_Zufall>(0x5661726E656CULL), Ordner);
         Fenster = &Varnel;
         Varnel.show();
         // Timing starts on a window that is on screen and painted once, as the player has it.

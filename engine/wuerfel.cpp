@@ -3,10 +3,10 @@
 #include <chrono>
 
 Uhr_Zufall::Uhr_Zufall()
-    : m_generator(static_cast<std::uint64_t>(
+    : Saat_Zufall(static_cast<std::uint64_t>(
           std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
 
-double Uhr_Zufall::Ziehen() {
+double Saat_Zufall::Ziehen() {
     // The top 53 bits as a fraction: exactly uniform on [0, 1) and never 1, which
     // std::generate_canonical does not promise.
     return static_cast<double>(m_generator() >> 11) * 0x1.0p-53;

@@ -52,14 +52,20 @@ public:
     virtual double Ziehen() = 0;
 };
 
-// The game's generator, seeded once from the clock.
-class Uhr_Zufall final : public Zufallsquelle {
+// A generator with a given seed: the same draws on every run (benchmarks, replays).
+class Saat_Zufall : public Zufallsquelle {
 public:
-    Uhr_Zufall();
+    explicit Saat_Zufall(std::uint64_t Saat) : m_generator(Saat) {}
     double Ziehen() override;
 
 private:
     std::mt19937_64 m_generator;
+};
+
+// The game's generator, seeded once from the clock.
+class Uhr_Zufall final : public Saat_Zufall {
+public:
+    Uhr_Zufall();
 };
 
 // Throws the dice: fills Reihenfolge and Wurf of the state. Draws, in this order: one for the
