@@ -66,7 +66,7 @@ bench)
     QT_QPA_PLATFORM=offscreen build-bench/bench/start_bench compare 25
     ;;
 *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '/^# Set-up,/,/^# Installing needs/p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
