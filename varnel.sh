@@ -11,9 +11,9 @@ cd "$(dirname "$0")"
 
 # What building and running the game need: all that `run` installs.
 PAKETE_SPIELEN=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra)
-# What the tests need besides: test libraries, a virtual X server and its tools, the packaging checks
-# (desktop entry, metainfo, package, lintian, hardening-check, manual page) and clang for the
-# fuzzer.
+# What the tests need besides: test libraries, a virtual X server and its tools, the packaging
+# checks (desktop entry, metainfo, package, lintian, hardening-check, manual page) and clang for
+# the fuzzer.
 PAKETE_TESTEN=(libgtest-dev libgmock-dev xvfb xauth x11-utils
                desktop-file-utils appstream dpkg-dev lintian devscripts man-db
                clang libclang-rt-14-dev)
