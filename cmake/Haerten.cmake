@@ -51,6 +51,15 @@ if(VARNEL_DEBIAN_FLAGS)
     endif()
   endforeach()
 
+  # Level 2 of fortify checks only calls whose buffer size is fixed at compile time, and in
+  # this program every such call is proven safe already, so nothing would be checked at run
+  # time. Level 3 (GCC 12) also checks buffers whose size is only known at run time (reads at a
+  # running offset into a buffer), so it is taken where the compiler has it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+    list(TRANSFORM VARNEL_DEBIAN_CPPFLAGS REPLACE "^-D_FORTIFY_SOURCE=2$" "-D_FORTIFY_SOURCE=3")
+    string(REPLACE "-D_FORTIFY_SOURCE=2" "-D_FORTIFY_SOURCE=3" flags_CPPFLAGS "${flags_CPPFLAGS}")
+  endif()
+
   list(JOIN VARNEL_DEBIAN_CXXFLAGS " " zeigen_cxx)
   list(JOIN VARNEL_DEBIAN_LDFLAGS " " zeigen_ld)
   message(STATUS "Debian build flags: ${flags_CPPFLAGS} ${zeigen_cxx}; linking: ${zeigen_ld}")

@@ -54,8 +54,32 @@ pruefen metainfo "$release" "\"$version\"$"
 # The program as installed: every hardening feature hardening-check knows.
 inhalt=$ziel/inhalt
 dpkg-deb -x "$paket" "$inhalt"
-hardening-check "$inhalt/usr/games/varnel" > "$ziel/haertung.log" ||
+# Control-flow protection (CET): the linker marks the program only when every object in it is
+# marked, and the C library's start files on Debian 12 are not, so no program built there is
+# (none of its own is). There every object this build compiled must be marked instead.
+ohne_cf=()
+if [ "$(uname -m)" != x86_64 ]; then
+    ohne_cf=(--nocfprotection)  # hardening-check reads the x86 marking only
+elif ! readelf -n "$(c++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK'; then
+    ohne_cf=(--nocfprotection)
+    anzahl=0
+    while read -r o; do
+        anzahl=$((anzahl + 1))
+        readelf -n "$o" | grep -q 'x86 feature: IBT, SHSTK' ||
+            { echo "no control-flow protection in $o"; fehler=1; }
+    done < <(find "$paketbau" -name '*.o')
+    [ "$anzahl" -gt 0 ] || { echo "no objects in $paketbau"; fehler=1; }
+fi
+hardening-check "${ohne_cf[@]}" "$inhalt/usr/games/varnel" > "$ziel/haertung.log" ||
     { cat "$ziel/haertung.log"; fehler=1; }
+
+# Stack clash protection leaves a trace in the code only in functions with large frames, so
+# hardening-check may find none; every compilation of the package build must have asked for it.
+ohne=$(grep -c '"command"' "$paketbau/compile_commands.json") || true
+mit=$(grep '"command"' "$paketbau/compile_commands.json" | grep -c -- '-fstack-clash-protection') ||
+    true
+[ "$ohne" -gt 0 ] && [ "$mit" -eq "$ohne" ] ||
+    { echo "-fstack-clash-protection in $mit of $ohne compilations"; fehler=1; }
 
 # The manual page as man formats it, in the terminal's width and as UTF-8.
 warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 \
@@ -77,7 +101,7 @@ cp "$quelle/data/debian/copyright" "$quelle/data/debian/changelog" "$quellpaket/
 echo '3.0 (native)' > "$quellpaket/debian/source/format"
 printf 'Source: varnel\nMaintainer: %s\n\nPackage: varnel\nArchitecture: any\nDescription: %s\n' \
     "$(feld Maintainer)" "$(feld Description | head -1)" > "$quellpaket/debian/control"
-protokolliert quellpaket.log dpkg-source -b "$quellpaket"
+(cd "$ziel/quelle" && protokolliert quellpaket.log dpkg-source -b "varnel-$version")
 lintian -C debian/copyright,debian/copyright/dep5 --fail-on error,warning \
     "$ziel"/quelle/varnel_*.dsc > "$ziel/dep5.log" 2>&1 || { cat "$ziel/dep5.log"; fehler=1; }
 
