@@ -9,14 +9,21 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra
-        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-        desktop-file-utils appstream dpkg-dev lintian
-        clang libclang-rt-14-dev)
+# What building and running the game need: all that `run` installs.
+PAKETE_SPIELEN=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra)
+# What the tests need besides: test libraries, a virtual X server and its tools, the packaging
+# checks (desktop entry, metainfo, package, lintian, hardening-check, manual page) and clang for
+# the fuzzer.
+PAKETE_TESTEN=(libgtest-dev libgmock-dev xvfb xauth x11-utils
+               desktop-file-utils appstream dpkg-dev lintian devscripts man-db
+               clang libclang-rt-14-dev)
+# What the benchmarks need besides.
+PAKETE_MESSEN=(libbenchmark-dev)
 
+# Installs the packages named that are missing.
 installieren() {
     local fehlt=()
-    for p in "${PAKETE[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlt+=("$p")
     done
     [ ${#fehlt[@]} -eq 0 ] && return 0
@@ -31,13 +38,13 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 case "${1:-}" in
 run)
-    installieren
+    installieren "${PAKETE_SPIELEN[@]}"
     cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_TESTS=OFF
     cmake --build build-release -j "$jobs" --target varnel
     exec ./build-release/app/varnel
     ;;
 test)
-    installieren
+    installieren "${PAKETE_SPIELEN[@]}" "${PAKETE_TESTEN[@]}"
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEL_SANITIZE=ON
     cmake --build build-test -j "$jobs"
     # The data-file loader under libFuzzer, which needs clang: one million inputs. It runs
@@ -49,7 +56,7 @@ test)
     ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;
 bench)
-    installieren
+    installieren "${PAKETE_SPIELEN[@]}" "${PAKETE_MESSEN[@]}"
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_TESTS=OFF -DVARNEL_BENCH=ON
     cmake --build build-bench -j "$jobs"
     build-bench/bench/engine_bench
@@ -59,7 +66,7 @@ bench)
     QT_QPA_PLATFORM=offscreen build-bench/bench/start_bench compare 25
     ;;
 *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '/^# Set-up,/,/^# Installing needs/p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

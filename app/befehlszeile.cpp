@@ -13,6 +13,14 @@ namespace {
 
 constexpr const char* Programm = "varnel";
 
+// After the version, as GNU programs print it.
+constexpr const char* Lizenzhinweis =
+    "Copyright 2026 The Varnel developers.\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later "
+    "<https://www.gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 // The options QGuiApplication and QApplication take themselves; accepted here, hidden from the
 // help, and left in the arguments for Qt to act on.
 struct Qt_Option {
@@ -94,7 +102,7 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
     }
     if (Parser.isSet(Version)) {
         a.Was = Startauftrag::Art::Beenden;
-        a.Ausgabe = std::string(Programm) + " " + VARNEL_VERSION + "\n";
+        a.Ausgabe = std::string(Programm) + " " + VARNEL_VERSION + "\n" + Lizenzhinweis;
         return a;
     }
     if (Parser.isSet(Datenordner) && Parser.isSet(Nutzerordner))

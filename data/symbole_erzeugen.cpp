@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdio>
 
-#include "ui/main/symbol.h"
+#include "data/spielsymbol.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
 
     for (const int n : Groessen) {
         const QString Datei = QStringLiteral("%1/%2x%2/apps/%3.png").arg(Ziel).arg(n).arg(Name);
-        if (!Ordner_fuer(Datei) || !Varnel_Symbol(n).save(Datei, "PNG")) {
+        if (!Ordner_fuer(Datei) || !Spielsymbol(n).save(Datei, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(Datei));
             return 1;
         }
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const QString Datei = QStringLiteral("%1/scalable/apps/%2.svg").arg(Ziel, Name);
     QFile f(Datei);
     if (!Ordner_fuer(Datei) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        f.write(Varnel_Symbol_SVG().toUtf8()) < 0 || !f.flush()) {
+        f.write(Spielsymbol_SVG().toUtf8()) < 0 || !f.flush()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(Datei));
         return 1;
     }

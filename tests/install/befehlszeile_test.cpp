@@ -44,6 +44,7 @@ const Fall Faelle[] = {
     {"help",                 {"--help"},                              Art::Beenden, 0, "",        "Usage: varnel [options]", ""},
     {"h",                    {"-h"},                                  Art::Beenden, 0, "",        "--data-dir <DIR>", ""},
     {"version",              {"--version"},                           Art::Beenden, 0, "",        "varnel " VARNEL_VERSION "\n", ""},
+    {"version mit Lizenz",   {"--version"},                           Art::Beenden, 0, "",        "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later", ""},
     {"v vor data-dir",       {"-v", "--data-dir", "d"},               Art::Beenden, 0, "",        "varnel " VARNEL_VERSION "\n", ""},
     {"unbekannt",            {"--bogus"},                             Art::Beenden, 2, "",        "", "varnel: Unknown option 'bogus'.\nTry 'varnel --help'"},
     {"unbekannt kurz",       {"-x"},                                  Art::Beenden, 2, "",        "", "Unknown option 'x'."},
