@@ -15,26 +15,6 @@
 
 namespace {
 
-std::uint64_t Mischen(std::uint64_t x) {
-    // splitmix64's finaliser: neighbouring inputs give unrelated outputs.
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
-
-// The advisor's own dice: splitmix64, restarted for every simulated game.
-class Saatzufall final : public Zufallsquelle {
-public:
-    void Saeen(std::uint64_t Saat) { m_stand = Saat; }
-    double Ziehen() override {
-        m_stand += 0x9E3779B97F4A7C15ULL;
-        return static_cast<double>(Mischen(m_stand) >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::uint64_t m_stand = 0;
-};
-
 enum class Ausgang { offen, gewonnen, remis, verloren };
 
 Ausgang Ausgang_von(const Spielerdaten& D) {
@@ -94,7 +74,7 @@ private:
     const Datenablage m_ablage{"/dev/null/varnel-berater"};
     const bool m_tysk = true;
     Stumme_Anzeige m_anzeige;
-    Saatzufall m_zufall;
+    Saat_Zufall m_zufall;  // the advisor's own dice, sown afresh for every game
     Spiel m_spiel{m_zustand, m_daten, m_ablage, m_tysk, m_anzeige, m_zufall};
 };
 
