@@ -92,7 +92,8 @@ Zug Nach_Faustregel(const Spielzustand& Z, int) {
 // --- Answer times ---------------------------------------------------------------------------
 
 // The first state, in games played by the rule of thumb from seeds 1, 2, ..., with a first stone
-// due, at least the given number of stones on the board and no stone possible in row 1.
+// due, at least the given number of stones on the board, no stone possible in row 1 and no
+// move that wins at once.
 Spielzustand Stellung_mit(int Mindestens) {
     for (std::uint64_t Saat = 1;; ++Saat) {
         Spielzustand Gefunden;
@@ -102,6 +103,10 @@ Spielzustand Stellung_mit(int Mindestens) {
             // position is answered by that at once, without simulating.
             for (const Zelle& c : Erlaubte_Steine(Z))
                 if (c.Zeile == 1) return true;
+            // So is a win; the advisor then plays no game, which one game is enough to see.
+            Beratung Ein_Spiel;
+            Ein_Spiel.Simulationen = 1;
+            if (Berater_fragen(Z, Ein_Spiel).Simulationen == 0) return true;
             Gefunden = Z;
             return true;
         });

@@ -1,14 +1,12 @@
 #include "engine/berater.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <bit>
 #include <cassert>
 #include <cstddef>
 #include <limits>
 #include <numeric>
-#include <string_view>
 #include <thread>
 
 #include "engine/spiel.h"
@@ -16,249 +14,6 @@
 #include "records/spielerdaten.h"
 
 namespace {
-
-// --- Boards as bits, in the layout of Raster: cell (z, s) is bit 10 * (z - 1) + (s - 1) -------
-
-constexpr Bitbrett Eins = 1;
-constexpr int Bitzahl = 90;  // nine rows of ten bits, the tenth always empty
-
-constexpr Bitbrett Zeilenmaske(int Zeile) {
-    Bitbrett m = 0;
-    for (int s = 1; s <= Brettgroesse; ++s) m |= Eins << Raster::Bit(Zeile, s);
-    return m;
-}
-constexpr Bitbrett Ganzes_Brett = [] {
-    Bitbrett m = 0;
-    for (int z = 1; z <= Brettgroesse; ++z) m |= Zeilenmaske(z);
-    return m;
-}();
-constexpr Bitbrett Grundlinie = Zeilenmaske(Brettgroesse);
-
-int Anzahl(Bitbrett b) {
-    return std::popcount(static_cast<std::uint64_t>(b)) +
-           std::popcount(static_cast<std::uint64_t>(b >> 64));
-}
-int Niedrigstes_Bit(Bitbrett b) {
-    const auto unten = static_cast<std::uint64_t>(b);
-    return unten != 0 ? std::countr_zero(unten)
-                      : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
-}
-Zelle Zelle_von(int Bit) {
-    return {Bit / 10 + 1, Bit % 10 + 1};
-}
-Bitbrett Bit_von(Zelle z) {
-    return Eins << Raster::Bit(z.Zeile, z.Spalte);
-}
-
-// Empty cells resting on the base line or on a stone: on a board without gaps, the one cell
-// each column offers.
-Bitbrett Setzbar(Bitbrett Belegt) {
-    return ~Belegt & Ganzes_Brett & (Grundlinie | (Belegt >> 10));
-}
-// The cells a second stone may not take: above, left and right of the first (below it lies a
-// stone anyway). The unused tenth bit of each row keeps left and right inside the row.
-Bitbrett Verbotene_Nachbarn(Bitbrett Stein) {
-    return ((Stein >> 10) | (Stein >> 1) | (Stein << 1)) & Ganzes_Brett;
-}
-
-// Every straight window of five and of four, listed by the cells they pass through. A cell lies
-// in at most five windows of five per direction (20 in all) and four windows of four (16).
-template <int n, int Hoechstens>
-struct Fenster_je_Zelle {
-    std::array<std::array<Bitbrett, Hoechstens>, Bitzahl> Masken{};
-    std::array<int, Bitzahl> Anzahl{};
-};
-
-template <int n, int Hoechstens>
-constexpr Fenster_je_Zelle<n, Hoechstens> Fenster_sammeln() {
-    Fenster_je_Zelle<n, Hoechstens> t{};
-    constexpr std::array<std::array<int, 2>, 4> Richtungen{{{0, 1}, {1, 0}, {1, 1}, {-1, 1}}};
-    for (const auto& [dz, ds] : Richtungen) {
-        for (int z = 1; z <= Brettgroesse; ++z) {
-            for (int s = 1; s <= Brettgroesse; ++s) {
-                const int z_ende = z + (n - 1) * dz;
-                const int s_ende = s + (n - 1) * ds;
-                if (z_ende < 1 || z_ende > Brettgroesse || s_ende > Brettgroesse) continue;
-                Bitbrett Maske = 0;
-                for (int k = 0; k < n; ++k) Maske |= Eins << Raster::Bit(z + k * dz, s + k * ds);
-                for (int k = 0; k < n; ++k) {
-                    const int Bit = Raster::Bit(z + k * dz, s + k * ds);
-                    t.Masken[Bit][t.Anzahl[Bit]++] = Maske;
-                }
-            }
-        }
-    }
-    return t;
-}
-
-constexpr auto Fuenfer = Fenster_sammeln<5, 20>();
-constexpr auto Vierer = Fenster_sammeln<4, 16>();
-
-// Whether one more stone at Bit gives the side with stones Eigene a full window.
-template <typename Tafel>
-bool Vollendet(const Tafel& t, Bitbrett Eigene, int Bit) {
-    const Bitbrett Feld = Eins << Bit;
-    for (int i = 0; i < t.Anzahl[Bit]; ++i)
-        if ((t.Masken[Bit][i] & ~Eigene) == Feld) return true;
-    return false;
-}
-
-// --- The rule of thumb ----------------------------------------------------------------------
-//
-// Weights, in points. The dice hit a given column in 11 of 36 throws, so a blue line of four
-// that lacks only a cell the dice can reach next loses about one game in three: blocking it
-// outweighs everything but a win, and so does not opening one by raising the column beneath it.
-
-constexpr std::array<int, 4> Angriff = {0, 2, 12, 40};  // by red stones already in a free five
-constexpr int Vierer_mit_offener_Luecke = 150;          // red four whose gap the next turn can take
-constexpr int Zwei_offene_Luecken = 25;                 // red three whose two gaps lie open
-constexpr std::array<int, 4> Abwehr = {0, 2, 5, 2000};  // by blue stones in a free four
-constexpr int Blaue_Zwei_erreichbar = 20;  // blue two whose other gap one throw can fill as well
-constexpr int Fuetterung = 1500;           // the cell above becomes a blue four's last gap
-constexpr int Remis_durch_Stein = 5000;    // a stone in row 1 ends the game drawn
-
-struct Brettlage {
-    Bitbrett Rot;
-    Bitbrett Blau;
-    Bitbrett Frei;  // where a stone may go now
-};
-
-// The points of a red stone at Bit.
-int Wert(const Brettlage& L, int Bit) {
-    const Bitbrett Feld = Eins << Bit;
-    const Bitbrett Belegt_danach = L.Rot | L.Blau | Feld;
-    // Next turn's open cells, ignoring what the dice drop meanwhile.
-    const Bitbrett Frei_danach = Setzbar(Belegt_danach);
-    int w = 0;
-
-    for (int i = 0; i < Fuenfer.Anzahl[Bit]; ++i) {
-        const Bitbrett f = Fuenfer.Masken[Bit][i];
-        if ((f & L.Blau) != 0) continue;
-        const int r = Anzahl(f & L.Rot);
-        w += Angriff[static_cast<std::size_t>(r)];
-        const Bitbrett Luecken = f & ~L.Rot & ~Feld;
-        if (r == 3 && (Luecken & ~Frei_danach) == 0) w += Vierer_mit_offener_Luecke;
-        if (r == 2 && (Luecken & ~Frei_danach) == 0) w += Zwei_offene_Luecken;
-    }
-    for (int i = 0; i < Vierer.Anzahl[Bit]; ++i) {
-        const Bitbrett v = Vierer.Masken[Bit][i];
-        if ((v & L.Rot) != 0) continue;
-        const int b = Anzahl(v & L.Blau);
-        w += Abwehr[static_cast<std::size_t>(b)];
-        // The other gap is open now, or sits right above this one (a double fills both).
-        const Bitbrett Andere = v & ~L.Blau & ~Feld;
-        if (b == 2 && (Andere & ~(L.Frei | (Feld >> 10))) == 0) w += Blaue_Zwei_erreichbar;
-    }
-
-    if (Bit < 10) return w - Remis_durch_Stein;
-    const int Darueber = Bit - 10;
-    if (Vollendet(Vierer, L.Blau, Darueber)) w -= Fuetterung;
-    // A red four waiting for that cell: the next turn may take it.
-    if (Vollendet(Fuenfer, L.Rot, Darueber)) w += Vierer_mit_offener_Luecke;
-    return w;
-}
-
-// The best cell of Frei by the rule of thumb: a winning one first, else the most points; ties go
-// to the lowest bit, so the choice is deterministic.
-int Stein_waehlen(const Brettlage& L) {
-    for (Bitbrett b = L.Frei; b != 0; b &= b - 1) {
-        const int Bit = Niedrigstes_Bit(b);
-        if (Vollendet(Fuenfer, L.Rot, Bit)) return Bit;
-    }
-    int Bestes = -1;
-    int Bester_Wert = 0;
-    for (Bitbrett b = L.Frei; b != 0; b &= b - 1) {
-        const int Bit = Niedrigstes_Bit(b);
-        const int w = Wert(L, Bit);
-        if (Bestes < 0 || w > Bester_Wert) {
-            Bestes = Bit;
-            Bester_Wert = w;
-        }
-    }
-    return Bestes;
-}
-
-// A red three whose two gaps are both open and do not touch along a row (in one column only one
-// cell is ever open): the turn's two stones complete it.
-std::optional<Zug> Gewinnpaar(Bitbrett Rot, Bitbrett Blau, Bitbrett Frei) {
-    for (Bitbrett b = Frei; b != 0; b &= b - 1) {
-        const int Bit = Niedrigstes_Bit(b);
-        for (int i = 0; i < Fuenfer.Anzahl[Bit]; ++i) {
-            const Bitbrett f = Fuenfer.Masken[Bit][i];
-            if ((f & Blau) != 0) continue;
-            const Bitbrett Luecken = f & ~Rot;
-            if (Anzahl(Luecken) != 2 || (Luecken & ~Frei) != 0) continue;
-            const Bitbrett Andere = Luecken & ~(Eins << Bit);
-            if ((Verbotene_Nachbarn(Eins << Bit) & Andere) != 0) continue;
-            // A stone in row 1 ends the game at once: it must come second.
-            const int Zweites = Niedrigstes_Bit(Andere);
-            if (Bit < 10) return Zug{Zelle_von(Zweites), Zelle_von(Bit)};
-            return Zug{Zelle_von(Bit), Zelle_von(Zweites)};
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::vector<Zelle> Erlaubte_Steine(const Spielzustand& Z) {
-    std::vector<Zelle> Zellen;
-    if (!Z.Spieler) return Zellen;
-    Bitbrett Frei = Setzbar(Z.Feld_Spieler.Bits() | Z.Feld_Wuerfel.Bits());
-    if (Z.Zweiter_Zug) Frei &= ~Verbotene_Nachbarn(Bit_von({Z.Zug1_Zeile, Z.Zug1_Spalte}));
-    for (int s = 1; s <= Brettgroesse; ++s)
-        for (int z = 1; z <= Brettgroesse; ++z)
-            if ((Frei >> Raster::Bit(z, s)) & 1U) Zellen.push_back({z, s});
-    return Zellen;
-}
-
-Zug Faustregel(const Spielzustand& Z) {
-    assert(Z.Spieler);
-    const Bitbrett Rot = Z.Feld_Spieler.Bits();
-    const Bitbrett Blau = Z.Feld_Wuerfel.Bits();
-    Bitbrett Frei = Setzbar(Rot | Blau);
-    if (Z.Zweiter_Zug) {
-        Frei &= ~Verbotene_Nachbarn(Bit_von({Z.Zug1_Zeile, Z.Zug1_Spalte}));
-        return {Zelle_von(Stein_waehlen({Rot, Blau, Frei})), std::nullopt};
-    }
-
-    for (Bitbrett b = Frei; b != 0; b &= b - 1) {
-        const int Bit = Niedrigstes_Bit(b);
-        if (Vollendet(Fuenfer, Rot, Bit)) return {Zelle_von(Bit), std::nullopt};
-    }
-    if (auto Paar = Gewinnpaar(Rot, Blau, Frei)) return *Paar;
-
-    const int Erstes = Stein_waehlen({Rot, Blau, Frei});
-    // A stone in row 1 ends the game drawn; there is no second.
-    if (Erstes < 10) return {Zelle_von(Erstes), std::nullopt};
-    const Bitbrett Feld = Eins << Erstes;
-    const Bitbrett Frei2 = Setzbar(Rot | Blau | Feld) & ~Verbotene_Nachbarn(Feld);
-    return {Zelle_von(Erstes), Zelle_von(Stein_waehlen({Rot | Feld, Blau, Frei2}))};
-}
-
-// --- Simulated games ------------------------------------------------------------------------
-
-namespace {
-
-std::uint64_t Mischen(std::uint64_t x) {
-    // splitmix64's finaliser: neighbouring inputs give unrelated outputs.
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
-
-// The advisor's own dice: splitmix64, restarted for every simulated game.
-class Saatzufall final : public Zufallsquelle {
-public:
-    void Saeen(std::uint64_t Saat) { m_stand = Saat; }
-    double Ziehen() override {
-        m_stand += 0x9E3779B97F4A7C15ULL;
-        return static_cast<double>(Mischen(m_stand) >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::uint64_t m_stand = 0;
-};
 
 enum class Ausgang { offen, gewonnen, remis, verloren };
 
@@ -319,7 +74,7 @@ private:
     const Datenablage m_ablage{"/dev/null/varnel-berater"};
     const bool m_tysk = true;
     Stumme_Anzeige m_anzeige;
-    Saatzufall m_zufall;
+    Saat_Zufall m_zufall;  // the advisor's own dice, sown afresh for every game
     Spiel m_spiel{m_zustand, m_daten, m_ablage, m_tysk, m_anzeige, m_zufall};
 };
 
@@ -391,18 +146,6 @@ std::vector<Kandidat> Kandidaten_sammeln(const Spielzustand& Z, Tisch& T,
         }
     }
     return Offen;
-}
-
-// The rule of thumb's points for a move, by which the candidates are sifted before any game.
-int Punkte(const Spielzustand& Z, const Zug& z) {
-    const Bitbrett Rot = Z.Feld_Spieler.Bits();
-    const Bitbrett Blau = Z.Feld_Wuerfel.Bits();
-    const Bitbrett Erstes = Bit_von(z.Erster);
-    int p = Wert({Rot, Blau, Setzbar(Rot | Blau)}, Raster::Bit(z.Erster.Zeile, z.Erster.Spalte));
-    if (z.Zweiter)
-        p += Wert({Rot | Erstes, Blau, Setzbar(Rot | Blau | Erstes)},
-                  Raster::Bit(z.Zweiter->Zeile, z.Zweiter->Spalte));
-    return p;
 }
 
 // Keeps the Anzahl candidates with the most points, and the rule of thumb's own move, so that

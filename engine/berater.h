@@ -5,43 +5,18 @@
 // Every candidate (a single stone when the second stone of a turn is due, an ordered pair of
 // stones when the first is due) is played on a copy of the state through the engine's own
 // Stein_setzen and Wuerfeln, with a display that shows nothing and the advisor's own seeded
-// dice; after it, both sides play on, the player by a cheap rule of thumb (Faustregel), until
-// the game ends. The candidate with the best mean of won minus lost games is advised: that
+// dice; after it, both sides play on, the player by the rule of thumb (engine/faustregel.h),
+// until the game ends. The candidate with the best mean of won minus lost games is advised: that
 // order is the order of the score percentage (a draw counts half) and of the money game alike.
 //
 // Nothing here touches a window or a file; the advisor may run on any thread and is stopped
 // through a std::stop_token, which it looks at between two simulated games.
 
 #include <cstdint>
-#include <optional>
 #include <stop_token>
-#include <vector>
 
+#include "engine/faustregel.h"
 #include "engine/spielzustand.h"
-
-struct Zelle {
-    int Zeile = 0;
-    int Spalte = 0;
-    friend bool operator==(const Zelle&, const Zelle&) = default;
-};
-
-// What the player sets next: the stone that is due and, when it is the first of the turn and
-// does not end the game, the second stone after it.
-struct Zug {
-    Zelle Erster;
-    std::optional<Zelle> Zweiter;
-    friend bool operator==(const Zug&, const Zug&) = default;
-};
-
-// The cells where Stein_setzen takes a stone now, by column from the left; none while a throw is
-// due. Columns have no gaps, so each column offers at most the cell above its top stone.
-std::vector<Zelle> Erlaubte_Steine(const Spielzustand& Zustand);
-
-// The rule of thumb the simulations play by, usable as a player of its own: a stone or pair that
-// wins at once; otherwise, stone by stone, the cell that best blocks the dice's lines of four
-// and extends the player's lines of five without raising a column under a blue threat. Needs a
-// stone to be due (Spieler true).
-Zug Faustregel(const Spielzustand& Zustand);
 
 struct Beratung {
     // Simulated games in all, spread over the candidates. The default answers in well under

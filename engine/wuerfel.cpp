@@ -9,7 +9,8 @@ Uhr_Zufall::Uhr_Zufall()
 double Saat_Zufall::Ziehen() {
     // The top 53 bits as a fraction: exactly uniform on [0, 1) and never 1, which
     // std::generate_canonical does not promise.
-    return static_cast<double>(m_generator() >> 11) * 0x1.0p-53;
+    m_stand += 0x9E3779B97F4A7C15ULL;
+    return static_cast<double>(Mischen(m_stand) >> 11) * 0x1.0p-53;
 }
 
 void Wuerfel_werfen(Spielzustand& Zustand, Zufallsquelle& Zufall) {

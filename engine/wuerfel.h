@@ -3,7 +3,6 @@
 // The three special dice and the throw.
 
 #include <cstdint>
-#include <random>
 
 #include "engine/spielzustand.h"
 
@@ -52,14 +51,24 @@ public:
     virtual double Ziehen() = 0;
 };
 
-// A generator with a given seed: the same draws on every run (benchmarks, replays).
+// splitmix64's finaliser: neighbouring inputs give unrelated outputs.
+constexpr std::uint64_t Mischen(std::uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+// A generator with a given seed: the same draws on every run (replays, benchmarks, the
+// advisor's simulated games). splitmix64: its whole state is one number, so a new seed costs
+// nothing, and the advisor starts it afresh for each of its thousands of games.
 class Saat_Zufall : public Zufallsquelle {
 public:
-    explicit Saat_Zufall(std::uint64_t Saat) : m_generator(Saat) {}
+    explicit Saat_Zufall(std::uint64_t Saat = 0) : m_stand(Saat) {}
+    void Saeen(std::uint64_t Saat) { m_stand = Saat; }
     double Ziehen() override;
 
 private:
-    std::mt19937_64 m_generator;
+    std::uint64_t m_stand;
 };
 
 // The game's generator, seeded once from the clock.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/wuerfel.h"
 #include "protokoll.h"
@@ -63,6 +64,27 @@ TEST(Wuerfel, UhrZufallLiefertNurZahlenAusDemHalboffenenIntervall) {
         const double r = Zufall.Ziehen();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
+    }
+}
+
+// Replays and the advisor rest on this: a seed, given at the start or sown later, fixes every
+// draw after it, and another seed gives other draws.
+TEST(Wuerfel, SaatZufallZiehtNachGleicherSaatDasGleiche) {
+    auto Ziehungen = [](Saat_Zufall& Zufall) {
+        std::vector<double> d(64);
+        for (double& x : d) x = Zufall.Ziehen();
+        return d;
+    };
+    Saat_Zufall Frisch(4711), Gesaet(99);
+    const std::vector<double> Erste = Ziehungen(Frisch);
+    Ziehungen(Gesaet);
+    Gesaet.Saeen(4711);
+    EXPECT_EQ(Ziehungen(Gesaet), Erste);
+    Gesaet.Saeen(4712);
+    EXPECT_NE(Ziehungen(Gesaet), Erste);
+    for (double x : Erste) {
+        EXPECT_GE(x, 0.0);
+        EXPECT_LT(x, 1.0);
     }
 }
 
