@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra
-        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool libx11-dev
+        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool libx11-dev libsm-dev
         desktop-file-utils appstream dpkg-dev lintian
         clang libclang-rt-14-dev)
 

@@ -201,8 +201,8 @@ fall_sigterm_im_spiel() {
     steine_abwarten 0 3
     kill -TERM "$SPIEL_PID"
     ende_abwarten
-    pruefen "exit status after SIGTERM" 0 "$SPIEL_STATUS"
     pruefen "record after SIGTERM" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
+    pruefen "exit status after SIGTERM" 0 "$SPIEL_STATUS"
 }
 
 # kill -TERM while the statistics of a game's end are shown: the game and its stake are kept.
@@ -214,8 +214,39 @@ fall_sigterm_statistik() {
     ausgang=$(ausgang_im_diagramm)
     kill -TERM "$SPIEL_PID"
     ende_abwarten
-    pruefen "exit status after SIGTERM" 0 "$SPIEL_STATUS"
     pruefen "record after SIGTERM" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
+    pruefen "exit status after SIGTERM" 0 "$SPIEL_STATUS"
+}
+
+# The desktop session ends (a logout) while the statistics of a game's end are shown: the game
+# and its stake are kept, and the program ends.
+fall_abmelden() {
+    sitzung_starten
+    spiel_starten
+    sitzung_erwarten registered
+    einsatz_zehn_mit_tasten
+    spiel_zu_ende_spielen
+    local ausgang
+    ausgang=$(ausgang_im_diagramm)
+    sitzung_befehl logout
+    sitzung_erwarten saved
+    ende_abwarten
+    pruefen "record after the logout" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
+    pruefen "exit status after the logout" 0 "$SPIEL_STATUS"
+}
+
+# The session manager's request to quit, in the middle of a game.
+fall_sitzung_beendet() {
+    sitzung_starten
+    spiel_starten
+    sitzung_erwarten registered
+    einsatz_zehn_mit_tasten
+    wuerfeln_klicken
+    steine_abwarten 0 3
+    sitzung_befehl die
+    ende_abwarten
+    pruefen "record after Die" "0 0 0 0 10 5000 0" "$(datensatz)"
+    pruefen "exit status after Die" 0 "$SPIEL_STATUS"
 }
 
 fall="${1:?which case}"

@@ -232,3 +232,29 @@ spiel_zu_ende_spielen() {
     done
     fehler "no end of the game after 60 turns"
 }
+
+# --- the desktop session ----------------------------------------------------------------------
+
+# A session manager of its own (sitzungsleiter, as a coprocess); the game started afterwards joins
+# its session.
+sitzung_starten() {
+    : "${SITZUNGSLEITER:?the session manager}"
+    coproc SITZUNG { "$SITZUNGSLEITER"; }
+    local adresse
+    read -t "$WARTEN" -r adresse <&"${SITZUNG[0]}" || fehler "the session manager did not start"
+    export SESSION_MANAGER="$adresse"
+}
+
+# sitzung_erwarten WORD: waits for the session manager to report WORD (registered, saved, closed).
+sitzung_erwarten() {
+    local zeile
+    while read -t "$WARTEN" -r zeile <&"${SITZUNG[0]}"; do
+        [ "$zeile" = "$1" ] && return 0
+    done
+    fehler "the session manager did not report \"$1\""
+}
+
+# sitzung_befehl logout|die
+sitzung_befehl() {
+    echo "$1" >&"${SITZUNG[1]}"
+}

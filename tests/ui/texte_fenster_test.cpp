@@ -323,9 +323,14 @@ TEST_F(Textmenues, FensterKommenDortWiederWoSieVerlassenWurden) {
                 << "moved by the window system";
             Verlassen = w.pos();
         });
+        const auto Text = [](QPoint p) {
+            return std::to_string(p.x()) + "," + std::to_string(p.y());
+        };
         for (int Mal = 2; Mal <= 3; ++Mal)
             Modal_oeffnen(Befehl, [&](QWidget& w) {
-                EXPECT_EQ(w.pos(), Verlassen) << S(Befehl->text()) << ", showing " << Mal;
+                EXPECT_EQ(Text(w.pos()), Text(Verlassen))
+                    << S(Befehl->text()) << ", showing " << Mal << "; first at "
+                    << Text(Erster_Ort);
             });
     }
 }
