@@ -14,7 +14,7 @@ PAKETE_SPIELEN=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core
 # What the tests need besides: test libraries, a virtual X server and its tools, the packaging
 # checks (desktop entry, metainfo, package, lintian, hardening-check, manual page) and clang for
 # the fuzzer.
-PAKETE_TESTEN=(libgtest-dev libgmock-dev xvfb xauth x11-utils
+PAKETE_TESTEN=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool libx11-dev libsm-dev
                desktop-file-utils appstream dpkg-dev lintian devscripts man-db
                clang libclang-rt-14-dev)
 # What the benchmarks need besides.

@@ -4,6 +4,7 @@
 
 #include "app/befehlszeile.h"
 #include "ui/main/frm_varnel.h"
+#include "ui/main/sitzungsende.h"
 
 int main(int argc, char** argv) {
     // The command line is settled before QApplication exists: --help, --version and mistakes
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     // Names the desktop entry, so the desktop shows its icon for the window.
     app.setDesktopFileName("org.varnel.Varnel");
     frm_Varnel Fenster(nullptr, Auftrag.Ordner);
+    // A logout, a shutdown, a closed terminal or Ctrl+C ends the game as its close box does.
+    const Sitzungsende Ende([&Fenster] { Fenster.Speichern_und_Beenden(); });
     Fenster.show();
     if (Auftrag.Sofort_beenden) QTimer::singleShot(0, &Fenster, &QWidget::close);
     return app.exec();

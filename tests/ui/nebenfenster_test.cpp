@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "fenster_fixture.h"
@@ -140,6 +141,39 @@ TEST_F(Nebenfenster_test, StatistikEntwurf) {
     EXPECT_FALSE(s.isVisible());
 }
 
+// Enter and Space act on the control that has the focus, and only there: no button is the
+// window's default, so Enter on the chart leaves the window up and the counts as they are.
+TEST_F(Nebenfenster_test, StatistikTastenWirkenAufDenFokus) {
+    struct Fall {
+        int Tabs;  // from OK: 1 the clear button, 2 the chart
+        Qt::Key Taste;
+        bool versteckt, geloescht;
+    };
+    for (const Fall& f : {
+             Fall{0, Qt::Key_Return, true, false},
+             Fall{0, Qt::Key_Space, true, false},
+             Fall{1, Qt::Key_Return, false, true},
+             Fall{1, Qt::Key_Space, false, true},
+             Fall{2, Qt::Key_Return, false, false},
+             Fall{2, Qt::Key_Enter, false, false},
+             Fall{2, Qt::Key_Space, false, false},
+         }) {
+        F->Daten = {2, 1, 0, 3, 0, 5000, 0};
+        frm_Statistik& s = Statistik();
+        s.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        s.cmd_OK->setFocus();
+        for (int i = 0; i < f.Tabs; ++i) QTest::keyClick(s.windowHandle(), Qt::Key_Tab);
+        const char* Fokus[] = {"OK", "clear", "chart"};
+        const std::string Fall_ = std::string(Fokus[f.Tabs]) + " " + std::to_string(f.Taste);
+        EXPECT_FALSE(s.cmd_OK->isDefault() || s.cmd_loeschen->isDefault()) << Fall_;
+        QTest::keyClick(s.windowHandle(), f.Taste);
+        EXPECT_EQ(!s.isVisible(), f.versteckt) << Fall_;
+        EXPECT_EQ(F->Daten.gewonnene_partien == 0, f.geloescht) << Fall_;
+        s.hide();
+    }
+}
+
 // The chart on its y-up scale: x from -0.8 to 3.5, y from 1.1 down to -0.1.
 TEST_F(Nebenfenster_test, StatistikBalken) {
     const auto Punkt = [](const QImage& Bild, double x, double y) {
@@ -220,8 +254,9 @@ TEST_F(Nebenfenster_test, StatistikLoeschenMitFehlgeschlagenemSchreiben) {
     EXPECT_TRUE(Hinweise[0].contains("Tovi_.dat")) << S(Hinweise[0]);
 }
 
-// Mouse actions on the money window: L left click on the stake button, R right press, M middle
-// press, D a fast double right-click, C the clear button, O OK.
+// Mouse actions on the money window, given to its window so that Qt forms the events as it does
+// for a real mouse: L left click on the stake button, R right click, M middle click, D a quick
+// double click with the left button, E one with the right button, C the clear button, O OK.
 TEST_F(Nebenfenster_test, EinsatzFolgen) {
     struct Fall {
         std::int32_t Einsatz, Kredit;
@@ -237,7 +272,11 @@ TEST_F(Nebenfenster_test, EinsatzFolgen) {
              Fall{5, 5000, "R", 5, false, true},
              Fall{5, 5000, "L", 15, false, true},
              Fall{50, 5000, "M", 50, false, true},
-             Fall{50, 5000, "D", 30, false, true},
+             // Both presses of a quick double click count, with either button.
+             Fall{0, 5000, "LD", 30, false, true},
+             Fall{60, 5000, "E", 40, false, true},
+             Fall{10, 5000, "E", 0, false, true},
+             Fall{5000, 5000, "D", 5010, true, true},
              Fall{5000, 5000, "L", 5010, false, true},
              Fall{5000, 5000, "LL", 5010, true, true},
              Fall{5000, 5000, "LLO", 5010, true, true},
@@ -257,35 +296,37 @@ TEST_F(Nebenfenster_test, EinsatzFolgen) {
         frm_Geld& g = Geld();
         g.lbl_Meldg->clear();
         g.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        QWindow* Fenster = g.windowHandle();
+        const auto Mitte = [&](QWidget* w) { return w->mapTo(&g, w->rect().center()); };
+        const auto Einsatz = [&](Qt::MouseButton Taste, bool Doppelt = false) {
+            if (Doppelt)
+                QTest::mouseDClick(Fenster, Taste, {}, Mitte(g.cmd_Einsatz));
+            else
+                QTest::mouseClick(Fenster, Taste, {}, Mitte(g.cmd_Einsatz));
+        };
         for (const char* c = f.Folge; *c != '\0'; ++c) {
             switch (*c) {
                 case 'L':
-                    QTest::mouseClick(g.cmd_Einsatz, Qt::LeftButton);
+                    Einsatz(Qt::LeftButton);
                     break;
                 case 'R':
-                    QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
+                    Einsatz(Qt::RightButton);
                     break;
                 case 'M':
-                    QTest::mousePress(g.cmd_Einsatz, Qt::MiddleButton);
+                    Einsatz(Qt::MiddleButton);
                     break;
-                case 'D': {
-                    // What the window system delivers: press, release, press, double-click,
-                    // release.
-                    QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
-                    QTest::mouseRelease(g.cmd_Einsatz, Qt::RightButton);
-                    QTest::mousePress(g.cmd_Einsatz, Qt::RightButton);
-                    QMouseEvent Doppelt(QEvent::MouseButtonDblClick, QPointF(5, 5),
-                                        g.cmd_Einsatz->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
-                                        Qt::RightButton, Qt::NoModifier);
-                    QApplication::sendEvent(g.cmd_Einsatz, &Doppelt);
-                    QTest::mouseRelease(g.cmd_Einsatz, Qt::RightButton);
+                case 'D':
+                    Einsatz(Qt::LeftButton, true);
                     break;
-                }
+                case 'E':
+                    Einsatz(Qt::RightButton, true);
+                    break;
                 case 'C':
-                    g.cmd_Loeschen->click();
+                    QTest::mouseClick(Fenster, Qt::LeftButton, {}, Mitte(g.cmd_Loeschen));
                     break;
                 case 'O':
-                    g.cmd_OK->click();
+                    QTest::mouseClick(Fenster, Qt::LeftButton, {}, Mitte(g.cmd_OK));
                     break;
             }
         }

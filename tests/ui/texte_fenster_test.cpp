@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "fenster_fixture.h"
@@ -308,6 +309,30 @@ TEST_F(Textmenues, ModalGezeigtGeschlossenUndStatuszeilenErneuert) {
     EXPECT_EQ(F->Regelfenster().txt_Regeln->geometry(), QRect(8, 8, 569, 353));
     EXPECT_EQ(S(F->Regelfenster().windowTitle()), "Regeln");
     EXPECT_EQ(S(F->Zelkfenster().windowTitle()), "Tessim'sche Würfel");
+}
+
+// The platform places each window at its first showing; moved there by the window system (as a
+// user drags it), closed and opened again, it comes back where it was left, every time.
+TEST_F(Textmenues, FensterKommenDortWiederWoSieVerlassenWurden) {
+    for (QAction* Befehl : {F->mnu_Regeln, F->mnu_TessimWuerfel}) {
+        QPoint Erster_Ort, Verlassen;
+        Modal_oeffnen(Befehl, [&](QWidget& w) {
+            Erster_Ort = w.pos();
+            w.windowHandle()->setFramePosition(Erster_Ort + QPoint(37, -23));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.pos() == Erster_Ort + QPoint(37, -23); }))
+                << "moved by the window system";
+            Verlassen = w.pos();
+        });
+        const auto Text = [](QPoint p) {
+            return std::to_string(p.x()) + "," + std::to_string(p.y());
+        };
+        for (int Mal = 2; Mal <= 3; ++Mal)
+            Modal_oeffnen(Befehl, [&](QWidget& w) {
+                EXPECT_EQ(Text(w.pos()), Text(Verlassen))
+                    << S(Befehl->text()) << ", showing " << Mal << "; first at "
+                    << Text(Erster_Ort);
+            });
+    }
 }
 
 TEST_F(Textmenues, WuerfelinfoNachSprachwechselNeuGeoeffnetInDerNeuenSprache) {

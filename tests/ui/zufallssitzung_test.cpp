@@ -735,16 +735,16 @@ void Sitzung::Statistik_bedienen(frm_Statistik& s) {
             s.close();
             break;
         case 3: {
-            // Enter presses the focused button, or else the default one; that need not be OK.
+            // Enter presses the focused button; on the chart it does nothing.
             QWidget* Fokus = s.focusWidget() != nullptr ? s.focusWidget() : &s;
             auto* Knopf = qobject_cast<QPushButton*>(Fokus);
-            for (QPushButton* k : s.findChildren<QPushButton*>())
-                if (Knopf == nullptr && k->isDefault()) Knopf = k;
             const bool Loescht = Knopf == s.cmd_loeschen;
-            Notiz(Loescht ? "statistics Enter on clear" : "statistics Enter");
+            Notiz(Knopf == nullptr ? "statistics Enter on the chart"
+                  : Loescht        ? "statistics Enter on clear"
+                                   : "statistics Enter");
             QTest::keyClick(Fokus, Qt::Key_Return);
             if (Loescht) Statistik_geloescht();
-            EXPECT_EQ(s.isVisible(), Loescht) << Kontext();
+            EXPECT_EQ(s.isVisible(), Knopf != s.cmd_OK) << Kontext();
             break;
         }
         case 4:

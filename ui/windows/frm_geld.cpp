@@ -87,9 +87,9 @@ void Maustastenknopf::mousePressEvent(QMouseEvent* Ereignis) {
 }
 
 void Maustastenknopf::mouseDoubleClickEvent(QMouseEvent* Ereignis) {
-    // The second press of a double-click has already arrived as a press of its own; handing
-    // the double-click on as a further press (Qt's default) would count it twice.
-    Ereignis->accept();
+    // Qt delivers the second press of a quick double click only as this event, never as a
+    // press of its own: it is a press like any other (the left one ends in a click).
+    mousePressEvent(Ereignis);
 }
 
 // --- frm_Geld ----------------------------------------------------------------------------

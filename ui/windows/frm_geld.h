@@ -14,8 +14,8 @@ class QLabel;
 class QLineEdit;
 class Zeichenflaeche;
 
-// A push button that also reports presses of the other mouse buttons, each press of a fast
-// double-click once, and keeps them from falling through to the window.
+// A push button that also reports presses of the other mouse buttons, the second press of a
+// quick double click too, and keeps them from falling through to the window.
 class Maustastenknopf : public QPushButton {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "ui/windows/frm_statistik.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -97,7 +98,10 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
 
     setTabOrder(cmd_OK, cmd_loeschen);
     setTabOrder(cmd_loeschen, Bild);
-    cmd_OK->setDefault(true);
+    // No default button: Enter acts on the focused control only (keyPressEvent). An auto-default
+    // button would make the dialog pick a default at its showing, and Enter on the chart would
+    // then press it.
+    for (QPushButton* k : {cmd_OK, cmd_loeschen}) k->setAutoDefault(false);
     cmd_OK->setFocus();
 
     Links_neben_platzieren(*Hauptfenster);
@@ -108,6 +112,15 @@ void frm_Statistik::showEvent(QShowEvent* Ereignis) {
     // itself, since its picture is repainted whenever it is shown.
     Form_Paint();
     Nebenfenster::showEvent(Ereignis);
+}
+
+void frm_Statistik::keyPressEvent(QKeyEvent* Ereignis) {
+    const bool Eingabe = Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter;
+    if (Eingabe && (Ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* Knopf = qobject_cast<QPushButton*>(focusWidget())) Knopf->click();
+        return;
+    }
+    Nebenfenster::keyPressEvent(Ereignis);
 }
 
 void frm_Statistik::Form_Paint() {

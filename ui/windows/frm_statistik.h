@@ -37,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
 
 private:
     Spielerdaten& D;

@@ -1,5 +1,6 @@
 #include "ui/windows/nebenfenster.h"
 
+#include <QHideEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -38,4 +39,11 @@ QMenuBar* Nebenfenster::Menueleiste() {
 void Nebenfenster::Links_neben_platzieren(const QWidget& Hauptfenster) {
     // pos() of a top-level window is its outer left edge, frame included.
     move(Hauptfenster.pos().x() - Twips(2700), Hauptfenster.pos().y());
+}
+
+void Nebenfenster::hideEvent(QHideEvent* Ereignis) {
+    // A dialog without an explicit place is centred over its parent at every showing. Once it
+    // has been on the screen its place counts as chosen: the next showing keeps it.
+    if (!Ereignis->spontaneous()) setAttribute(Qt::WA_Moved);
+    QDialog::hideEvent(Ereignis);
 }

@@ -3,7 +3,9 @@
 // The common frame of the game's secondary windows (statistics, money, money rules, rules, dice
 // information): a fixed client area given in twips, a fixed single border without minimise and
 // maximise boxes, and closing by the close box or Esc only hides the window. The windows are
-// created once and live until the program ends.
+// created once and live until the program ends. A window without a place of its own is placed
+// by the platform at its first showing; from then on every showing keeps the place where it
+// was left, wherever the user moved it.
 
 #include <QDialog>
 
@@ -26,6 +28,9 @@ public:
     // at creation; nothing keeps the window on the screen, and it does not follow the main
     // window later.
     void Links_neben_platzieren(const QWidget& Hauptfenster);
+
+protected:
+    void hideEvent(QHideEvent* Ereignis) override;
 
 private:
     QWidget* m_innen;

@@ -1,0 +1,256 @@
+#!/usr/bin/env bash
+# End-to-end cases: the real program under a real X server (Xvfb, no window manager), driven by
+# real X input. What offscreen tests cannot see: how the X server and Qt form a double click,
+# where windows appear, keyboard focus between top-level windows, and signals from outside.
+#
+#   VARNEL=build/app/varnel X_FARBE=build/tests/e2e/x_farbe faelle.sh CASE
+#
+# A new case is a function fall_NAME here, and NAME in the list in CMakeLists.txt.
+set -euo pipefail
+. "$(dirname "$0")/hilfen.sh"
+
+# Client-area points of the secondary windows (designed places, 15 twips to a pixel).
+STATISTIK_OK=(44 128)
+GELD_KLICKEN=(176 56)  # the stake button
+GELD_OK=(212 112)
+
+# klicken_in ID X Y [BUTTON]: a click at a point of a window's client area below its menu bar
+# (the client heights: statistics 155, money 155).
+klicken_in() {
+    local x y b h
+    read -r x y b h <<<"$(ort "$1")"
+    klicken $((x + $2)) $((y + h - 155 + $3)) "${4:-1}"
+}
+
+doppelklicken_in() {
+    local x y b h
+    read -r x y b h <<<"$(ort "$1")"
+    doppelklicken $((x + $2)) $((y + h - 155 + $3)) "${4:-1}"
+}
+
+# The stake raised to 10 from the keyboard: the money window by its access letter, Enter on the
+# focused stake button, Esc.
+einsatz_zehn_mit_tasten() {
+    tasten alt+g
+    fenster_warten '^Tovi - Win$' >/dev/null
+    tasten Return Escape
+    fenster_weg '^Tovi - Win$'
+}
+
+# spielende_wegklicken OUTCOME STAKE: closes the windows of a game's end by mouse: the
+# statistics' OK, then the OK of the money window that a won or lost stake brings up.
+spielende_wegklicken() {
+    klicken_in "$(fenster_warten '^Statistik$')" "${STATISTIK_OK[@]}"
+    fenster_weg '^Statistik$'
+    if [ "$1" != remis ] && [ "$2" -gt 0 ]; then
+        klicken_in "$(fenster_warten '^Tovi - Win$')" "${GELD_OK[@]}"
+        fenster_weg '^Tovi - Win$'
+    fi
+}
+
+# "won lost drawn total stake credit points" for one game of the given outcome and stake.
+nach_einem_spiel() {
+    local g=0 v=0 r=0
+    case "$1" in
+    gewonnen) g=1 ;;
+    verloren) v=1 ;;
+    remis) r=1 ;;
+    esac
+    echo "$g $v $r 1 $2 $((5000 + ($g - $v) * $2)) 0"
+}
+
+# The outcome of the one game as the statistics chart shows it: which bar stands.
+ausgang_im_diagramm() {
+    local x y b h farben
+    read -r x y b h <<<"$(ort "$(fenster_warten '^Statistik$')")"
+    # The middle of the red, the blue and the black bar, at 0.4 of the chart's height.
+    farben=$("$X_FARBE" "$((x + 210)),$((y + 80))" "$((x + 255)),$((y + 80))" \
+        "$((x + 300)),$((y + 80))" | paste -sd' ')
+    case "$farben" in
+    "#ff0000 #80ffff #80ffff") echo gewonnen ;;
+    "#80ffff #0000ff #80ffff") echo verloren ;;
+    "#80ffff #80ffff #000000") echo remis ;;
+    *) fehler "the chart shows no single bar: $farben" ;;
+    esac
+}
+
+# Spiel > Beenden by mouse: the first menu of the bar, then the second of its two entries.
+beenden_mit_der_maus() {
+    local vorher popup x y b h bis=$((SECONDS + WARTEN))
+    vorher=$(fenster '')
+    klicken $((MX + 15)) $((MY + MENUE / 2))
+    while [ $SECONDS -lt $bis ]; do
+        popup=$(comm -13 <(echo "$vorher" | sort) <(fenster '' | sort) | head -n1)
+        [ -n "$popup" ] && break
+        sleep 0.05
+    done
+    [ -n "$popup" ] || fehler "the game menu did not open"
+    read -r x y b h <<<"$(ort "$popup")"
+    klicken $((x + b / 2)) $((y + h * 3 / 4))
+}
+
+# --- cases ----------------------------------------------------------------------------------
+
+fall_ganzes_spiel() {
+    spiel_starten
+    pruefen "record at start" "0 0 0 0 0 5000 0" "$(datensatz)"
+    spiel_zu_ende_spielen
+    local ausgang
+    ausgang=$(ausgang_im_diagramm)
+    echo "the game was $ausgang"
+    spielende_wegklicken "$ausgang" 0
+    pruefen "board after the game" "0 0" "$(steine_zaehlen)"
+    beenden_mit_der_maus
+    ende_abwarten
+    pruefen "exit status" 0 "$SPIEL_STATUS"
+    pruefen "record" "$(nach_einem_spiel "$ausgang" 0)" "$(datensatz)"
+}
+
+# A click and a quick double click on the stake button raise it by 30; a quick double click
+# with the right button lowers it by 20.
+fall_doppelklick() {
+    spiel_starten
+    tasten alt+g
+    local geld
+    geld=$(fenster_warten '^Tovi - Win$')
+    klicken_in "$geld" "${GELD_KLICKEN[@]}"
+    sleep 0.6  # longer than a double click lasts
+    doppelklicken_in "$geld" "${GELD_KLICKEN[@]}"
+    sleep 0.3
+    klicken_in "$geld" "${GELD_OK[@]}"
+    fenster_weg '^Tovi - Win$'
+    tasten alt+s b
+    ende_abwarten
+    pruefen "stake after a click and a double click" "0 0 0 0 30 5000 0" "$(datensatz)"
+
+    spiel_starten
+    tasten alt+g
+    geld=$(fenster_warten '^Tovi - Win$')
+    doppelklicken_in "$geld" "${GELD_KLICKEN[@]}" 3
+    sleep 0.3
+    klicken_in "$geld" "${GELD_OK[@]}"
+    fenster_weg '^Tovi - Win$'
+    tasten alt+s b
+    ende_abwarten
+    pruefen "stake after a right double click" "0 0 0 0 10 5000 0" "$(datensatz)"
+}
+
+# Access letters open the windows; a whole turn is played with the keyboard alone.
+fall_tastatur() {
+    spiel_starten
+    einsatz_zehn_mit_tasten
+    tasten alt+r
+    fenster_warten '^Regeln$' >/dev/null
+    tasten Escape
+    fenster_weg '^Regeln$'
+    tasten alt+t
+    fenster_warten '^Tessim' >/dev/null
+    tasten Escape
+    fenster_weg '^Tessim'
+
+    # The throw button has the focus; Tab leads to the board, Home and End to the first and the
+    # last cell a stone may take.
+    tasten space
+    steine_abwarten 0 3
+    tasten Tab Home Return End Return
+    steine_abwarten 2 3
+    pruefen "stones after a turn by keyboard" "2 3" "$(steine_zaehlen)"
+    tasten alt+s b
+    ende_abwarten
+    pruefen "exit status" 0 "$SPIEL_STATUS"
+    pruefen "record" "0 0 0 0 10 5000 0" "$(datensatz)"
+}
+
+# The rules and the dice information come back where the user left them.
+fall_fensterorte() {
+    spiel_starten
+    local taste titel id erst x y b h
+    for taste in r t; do
+        titel='^Regeln$'
+        [ "$taste" = t ] && titel='^Tessim'
+        tasten "alt+$taste"
+        id=$(fenster_warten "$titel")
+        erst=$(ort "$id")
+        read -r x y b h <<<"$erst"
+        xdotool windowmove --sync "$id" $((x + 130)) $((y + 90))
+        sleep 0.3
+        tasten Escape
+        fenster_weg "$titel"
+        for mal in 2 3; do
+            tasten "alt+$taste"
+            id=$(fenster_warten "$titel")
+            sleep 0.2
+            pruefen "$titel at showing $mal" "$((x + 130)) $((y + 90)) $b $h" "$(ort "$id")"
+            tasten Escape
+            fenster_weg "$titel"
+        done
+    done
+    tasten alt+s b
+    ende_abwarten
+}
+
+# kill -TERM while a game is running, after a finished one: the record holds the run.
+fall_sigterm_im_spiel() {
+    spiel_starten
+    einsatz_zehn_mit_tasten
+    spiel_zu_ende_spielen
+    local ausgang
+    ausgang=$(ausgang_im_diagramm)
+    spielende_wegklicken "$ausgang" 10
+    wuerfeln_klicken
+    steine_abwarten 0 3
+    kill -TERM "$SPIEL_PID"
+    ende_abwarten
+    pruefen "record after SIGTERM" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
+    pruefen "exit status after SIGTERM" 0 "$SPIEL_STATUS"
+}
+
+# kill -TERM while the statistics of a game's end are shown: the game and its stake are kept.
+fall_sigterm_statistik() {
+    spiel_starten
+    einsatz_zehn_mit_tasten
+    spiel_zu_ende_spielen
+    local ausgang
+    ausgang=$(ausgang_im_diagramm)
+    kill -TERM "$SPIEL_PID"
+    ende_abwarten
+    pruefen "record after SIGTERM" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
+    pruefen "exit status after SIGTERM" 0 "$SPIEL_STATUS"
+}
+
+# The desktop session ends (a logout) while the statistics of a game's end are shown: the game
+# and its stake are kept, and the program ends.
+fall_abmelden() {
+    sitzung_starten
+    spiel_starten
+    sitzung_erwarten registered
+    einsatz_zehn_mit_tasten
+    spiel_zu_ende_spielen
+    local ausgang
+    ausgang=$(ausgang_im_diagramm)
+    sitzung_befehl logout
+    sitzung_erwarten saved
+    ende_abwarten
+    pruefen "record after the logout" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
+    pruefen "exit status after the logout" 0 "$SPIEL_STATUS"
+}
+
+# The session manager's request to quit, in the middle of a game.
+fall_sitzung_beendet() {
+    sitzung_starten
+    spiel_starten
+    sitzung_erwarten registered
+    einsatz_zehn_mit_tasten
+    wuerfeln_klicken
+    steine_abwarten 0 3
+    sitzung_befehl die
+    ende_abwarten
+    pruefen "record after Die" "0 0 0 0 10 5000 0" "$(datensatz)"
+    pruefen "exit status after Die" 0 "$SPIEL_STATUS"
+}
+
+fall="${1:?which case}"
+declare -F "fall_$fall" >/dev/null || fehler "no case $fall"
+x_starten
+"fall_$fall"
+echo "passed: $fall"

@@ -1,0 +1,38 @@
+// Prints the colour of points of the X screen, as the user sees them: one "#rrggbb" line per
+// point given as "x,y" in root coordinates.
+//
+//   x_farbe 210,330 243,330
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    Display* Anzeige = XOpenDisplay(nullptr);
+    if (Anzeige == nullptr) {
+        std::fputs("x_farbe: no X display\n", stderr);
+        return 2;
+    }
+    const Window Wurzel = DefaultRootWindow(Anzeige);
+    XWindowAttributes a;
+    XGetWindowAttributes(Anzeige, Wurzel, &a);
+    XImage* Bild = XGetImage(Anzeige, Wurzel, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (Bild == nullptr) return 2;
+    int Fehler = 0;
+    for (int i = 1; i < argc; ++i) {
+        int x = 0, y = 0;
+        if (std::sscanf(argv[i], "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= a.width ||
+            y >= a.height) {
+            std::printf("?\n");
+            Fehler = 1;
+            continue;
+        }
+        const unsigned long p = XGetPixel(Bild, x, y);
+        std::printf("#%02lx%02lx%02lx\n", (p & Bild->red_mask) >> 16, (p & Bild->green_mask) >> 8,
+                    p & Bild->blue_mask);
+    }
+    XDestroyImage(Bild);
+    XCloseDisplay(Anzeige);
+    return Fehler;
+}
