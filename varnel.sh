@@ -12,7 +12,8 @@ cd "$(dirname "$0")"
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra
         libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
         desktop-file-utils appstream dpkg-dev lintian
-        clang libclang-rt-14-dev)
+        clang libclang-rt-14-dev
+        dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool)
 
 installieren() {
     local fehlt=()

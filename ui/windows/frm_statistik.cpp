@@ -7,6 +7,7 @@
 #include "texts/dateihinweise.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/statistik_zugang.h"
 #include "ui/windows/zahltexte.h"
 
 namespace {
@@ -99,6 +100,7 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
     setTabOrder(cmd_loeschen, Bild);
     cmd_OK->setDefault(true);
     cmd_OK->setFocus();
+    Diagrammzugang_anschliessen(*this);
 
     Links_neben_platzieren(*Hauptfenster);
 }
