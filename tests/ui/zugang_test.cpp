@@ -309,6 +309,25 @@ TEST_F(Zugang, DiagrammHeisstNachSeinenZahlenUndZeigtDenTastaturfokus) {
     s.hide();
 }
 
+TEST_F(Zugang, WuerfelnZeigtDenFokusWennEinVorleserLaeuft) {
+    // Black pixels on the button's face, where the designed button has only its caption.
+    const auto Rahmenpunkte = [this] {
+        const QImage b = F->cmd_Wuerfeln->grab().toImage();
+        const double r = b.devicePixelRatio();
+        int n = 0;
+        for (int x = int(8 * r); x < b.width() - int(8 * r); ++x)
+            if (b.pixelColor(x, int(3.5 * r)) == Qt::black) ++n;
+        return n;
+    };
+    ASSERT_TRUE(F->cmd_Wuerfeln->hasFocus());
+    EXPECT_GT(Rahmenpunkte(), 20) << "a screen reader runs: the frame shows from the start";
+    QTest::keyClick(F->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(F->Bild->hasFocus());
+    EXPECT_EQ(Rahmenpunkte(), 0);
+    QTest::keyClick(F->windowHandle(), Qt::Key_Backtab);
+    EXPECT_GT(Rahmenpunkte(), 20);
+}
+
 TEST_F(Zugang, SprachwechselMeldetJedeMenueleiste) {
     F->Geldfenster();  // its menu bar too
     Ereignisse().clear();

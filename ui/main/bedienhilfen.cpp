@@ -15,6 +15,7 @@
 #include "texts/hilfetexte.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
+#include "ui/windows/fokusrahmen.h"
 #include "ui/windows/frm_geld.h"
 
 namespace {
@@ -22,24 +23,19 @@ QString Q(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-// While a screen reader is running, the focused control shows its focus frame from the start,
-// as it does once the user has pressed Tab; without one, the window looks as designed until
-// then.
+// The throw button shows a focus frame once the user has moved the focus by key, and from the
+// start while a screen reader runs; a mouse user sees the designed button.
 class Fokusanzeige : public QObject, public QAccessible::ActivationObserver {
 public:
-    explicit Fokusanzeige(QWidget& Fenster) : QObject(&Fenster), m_fenster(Fenster) {
+    explicit Fokusanzeige(QPushButton& Knopf)
+        : QObject(&Knopf), m_rahmen(new Fokusrahmen(Knopf, true)) {
         QAccessible::installActivationObserver(this);
-        accessibilityActiveChanged(QAccessible::isActive());
     }
     ~Fokusanzeige() override { QAccessible::removeActivationObserver(this); }
-    void accessibilityActiveChanged(bool aktiv) override {
-        if (!aktiv) return;
-        m_fenster.setAttribute(Qt::WA_KeyboardFocusChange);
-        if (QWidget* w = m_fenster.focusWidget()) w->update();
-    }
+    void accessibilityActiveChanged(bool) override { m_rahmen->Auffrischen(); }
 
 private:
-    QWidget& m_fenster;
+    Fokusrahmen* m_rahmen;
 };
 
 // Qt says nothing when the text of a menu's entry changes; a reader would keep the old name.
@@ -69,7 +65,7 @@ void frm_Varnel::Bedienhilfen_anschliessen() {
     // opens on the button as it did before the board took the focus.
     setTabOrder(cmd_Wuerfeln, Bild);
     cmd_Wuerfeln->setFocus();
-    new Fokusanzeige(*this);
+    new Fokusanzeige(*cmd_Wuerfeln);
     Zugang_beschriften();
 }
 

@@ -59,6 +59,8 @@ void Ansage::Jetzt_sagen() {
     for (const auto& Teil : m_offen) Teile << Teil();
     m_offen.clear();
     m_gesagt = Teile.join(QStringLiteral(". "));
+    // Without a reader nothing is shown, not even this widget of no size.
+    if (!QAccessible::isActive()) return;
     // Hidden while the name changes, then shown: the showing is what the reader speaks.
     hide();
     setAccessibleName(m_gesagt);

@@ -1,64 +1,26 @@
 #include "ui/windows/statistik_zugang.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QStringList>
 
 #include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/fokusrahmen.h"
 #include "ui/windows/frm_statistik.h"
 
 namespace {
 
-class Fokusrahmen : public QWidget {
-public:
-    explicit Fokusrahmen(QWidget& Diagramm) : QWidget(&Diagramm) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
-};
-
 class Diagrammzugang : public QObject {
 public:
-    Diagrammzugang(frm_Statistik& Fenster)
-        : QObject(Fenster.Bild), F(Fenster), m_rahmen(new Fokusrahmen(*Fenster.Bild)) {
+    Diagrammzugang(frm_Statistik& Fenster) : QObject(Fenster.Bild), F(Fenster) {
+        new Fokusrahmen(*F.Bild);
         F.Bild->installEventFilter(this);
         Benennen();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        switch (e->type()) {
-            case QEvent::Paint:
-                Benennen();
-                break;
-            case QEvent::Resize:
-                m_rahmen->setGeometry(F.Bild->rect());
-                break;
-            case QEvent::FocusIn: {
-                const Qt::FocusReason Grund = static_cast<QFocusEvent*>(e)->reason();
-                if (Grund == Qt::TabFocusReason || Grund == Qt::BacktabFocusReason ||
-                    Grund == Qt::ShortcutFocusReason) {
-                    m_rahmen->setGeometry(F.Bild->rect());
-                    m_rahmen->show();
-                }
-                break;
-            }
-            case QEvent::FocusOut:
-                m_rahmen->hide();
-                break;
-            default:
-                break;
-        }
+        if (e->type() == QEvent::Paint) Benennen();
         return false;
     }
 
@@ -73,7 +35,6 @@ private:
     }
 
     frm_Statistik& F;
-    Fokusrahmen* m_rahmen;
 };
 
 }  // namespace
