@@ -1,5 +1,6 @@
-// The main window's keyboard play, screen-reader texts and hint: what they attach to the board,
-// the throw button and the status lines. None of it draws into the designed pictures.
+// The main window's keyboard play, screen-reader texts, announcements and hint: what they attach
+// to the board, the throw button and the status lines. None of it draws into the designed
+// pictures; the throw button's focus frame shows only for the keyboard or a screen reader.
 
 #include <QAccessible>
 #include <QLabel>
@@ -8,13 +9,13 @@
 #include <QPushButton>
 
 #include "engine/ablehnung.h"
-#include "ui/windows/ansage.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/brettzugang.h"
 #include "ui/main/frm_varnel.h"
 #include "texts/hilfetexte.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
+#include "ui/windows/ansage.h"
 #include "ui/windows/fokusrahmen.h"
 #include "ui/windows/frm_geld.h"
 
