@@ -132,14 +132,8 @@ void frm_Varnel::Zugang_beschriften() {
     m_tastatur->Zugang_auffrischen();
     if (m_geld) m_geld->Zugang_auffrischen(Tysk);
     // The secondary windows are children of this one: their menu bars are found here too.
-    if (!QAccessible::isActive()) return;
-    Menuenamen_melden(*this);
-    // A window's new title is not told either.
-    for (const auto& Fenster : Fensterliste()) {
-        if (!Fenster || Fenster == this) continue;
-        QAccessibleEvent Ereignis(Fenster.data(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&Ereignis);
-    }
+    // (Labels, buttons and window titles tell it themselves.)
+    if (QAccessible::isActive()) Menuenamen_melden(*this);
 }
 
 void frm_Varnel::mnu_Tipp_Click() {
