@@ -20,5 +20,11 @@ inline constexpr Zweisprachig Zugzeile{"Welcher der beiden Steine fällig ist", 
 inline constexpr Zweisprachig Tipp{"Tipp: %1\nGewinnchance %2 %, remis %3 %", "Hint: %1\nChance of winning %2 %, draw %3 %"};
 inline constexpr Zweisprachig Dann{", dann ", ", then "};
 inline constexpr Zweisprachig Kein_Tipp{"Einen Tipp gibt es, wenn Sie ziehen müssen.", "A hint is given when your stones are due."};
+inline constexpr Zweisprachig Gewuerfelt{"Gewürfelt: %1 – blaue Steine in Spalte %2", "Thrown: %1 – blue stones in column %2"};
+inline constexpr Zweisprachig Kein_Stein_gefallen{"keine", "none"};
+inline constexpr Zweisprachig Besetzt{"Das Feld ist besetzt.", "The cell is taken."};
+inline constexpr Zweisprachig Ohne_Halt{"Unter dem Feld liegt kein Stein.", "There is no stone below the cell."};
+inline constexpr Zweisprachig Neben_dem_ersten{"Der zweite Stein darf nicht neben, über oder unter dem ersten liegen.", "The second stone may not lie beside, above or below the first."};
+inline constexpr Zweisprachig Einsatz_senken{"Klicken erhöht den Einsatz um 10; die rechte Maustaste, die Minustaste oder Umschalt+Leertaste senkt ihn um 10.", "Click raises the bet by 10; the right mouse button, the minus key or Shift+Space lowers it by 10."};
 // clang-format on
 }  // namespace Hilfetext

@@ -20,6 +20,7 @@
 #include "ui/main/symbol.h"
 #include "ui/main/tipp.h"
 #include "ui/main/zugriffsbuchstaben.h"
+#include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
@@ -113,7 +114,9 @@ void frm_Varnel::Steuerelemente_anlegen() {
     cmd_Wuerfeln->setFont(Schrift(12, true));
     connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] {
         m_tipp->Abbrechen();
+        m_ansage->Halten();
         m_spiel->Wuerfeln();
+        m_ansage->Freigeben();
     });
 
     lbl_Meldungen = Statuszeile(Flaeche, 352, Farbe::Meldungstext);
@@ -208,6 +211,7 @@ void frm_Varnel::Bild_MouseDown(Qt::MouseButton, double x, double y) {
 
 void frm_Varnel::Stein_zeichnen(int Zeile, int Spalte, int Besitzer) {
     m_tipp->Verwerfen();  // a hint lasts until the next stone, throw or new game
+    if (Besitzer == Wuerfelstein) m_blaue_spalten.push_back(Spalte);
     m_brett.Stein_zeichnen(Zeile, Spalte, Besitzer);
 }
 
@@ -217,14 +221,17 @@ void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2
 
 void frm_Varnel::Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) {
     m_tipp->Verwerfen();
+    Wurf_ansagen(Wurf);
     m_wuerfelanzeige.Wurf_zeigen(Reihenfolge, Wurf, Bild->x());
 }
 
 void frm_Varnel::Meldung_setzen(std::string_view Text) {
+    Zeile_ansagen(lbl_Meldungen, Q(Text));
     lbl_Meldungen->setText(Q(Text));
 }
 
 void frm_Varnel::Zug_setzen(std::string_view Text) {
+    Zeile_ansagen(lbl_Zug, Q(Text));
     lbl_Zug->setText(Q(Text));
 }
 
@@ -235,7 +242,9 @@ void frm_Varnel::Geldmenue_freigeben(bool Wert) {
 void frm_Varnel::Statistik_zeigen() {
     // Once the program is ending, nothing is shown any more.
     if (m_beendet) return;
+    Vor_modalem_Fenster();
     Statistikfenster().exec();
+    Nach_dem_Spielende();
 }
 
 void frm_Varnel::Geld_zeigen(bool modal) {
@@ -250,6 +259,7 @@ void frm_Varnel::Geld_zeigen(bool modal) {
         }
         return;
     }
+    Vor_modalem_Fenster();
     // A modeless window is made modal by showing it anew, with the credit of this moment; the
     // call returns when the user is done with it.
     if (Geld.isVisible()) Geld.hide();
@@ -257,7 +267,7 @@ void frm_Varnel::Geld_zeigen(bool modal) {
 }
 
 void frm_Varnel::Geld_Meldung_setzen(std::string_view Text) {
-    Geldfenster().lbl_Meldg->setText(Q(Text));
+    Geldfenster().Meldg_setzen(Q(Text));
 }
 
 void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
@@ -274,7 +284,9 @@ frm_Statistik& frm_Varnel::Statistikfenster() {
 
 frm_Geld& frm_Varnel::Geldfenster() {
     return Holen(m_geld, [this] {
-        return new frm_Geld(this, Daten, [this] { Geldregelfenster().show(); });
+        auto* Geld = new frm_Geld(this, Daten, [this] { Geldregelfenster().show(); });
+        Geld->Zugang_auffrischen(Tysk);
+        return Geld;
     });
 }
 

@@ -19,6 +19,7 @@
 #include "ui/main/brettansicht.h"
 #include "ui/main/wuerfelanzeige.h"
 
+class Ansage;
 class Brettauflage;
 class QAction;
 class frm_Geld;
@@ -105,6 +106,7 @@ public:
     Brettauflage& Auflage() { return *m_auflage; }
     Tastaturbedienung& Tastatur() { return *m_tastatur; }
     Tipp& Tippgeber() { return *m_tipp; }
+    Ansage& Ansager() { return *m_ansage; }
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;  // Form_Unload
@@ -131,6 +133,10 @@ private:
     void Bedienhilfen_anschliessen();
     void Zugang_beschriften();
     void Feld_waehlen(int Zeile, int Spalte);  // a press on the board, by mouse or key
+    void Wurf_ansagen(const Dreier& Wurf);
+    void Zeile_ansagen(QLabel* Zeile, const QString& Text);
+    void Vor_modalem_Fenster();  // what is due to be said goes out first
+    void Nach_dem_Spielende();
 
     Datenablage m_ablage;
     std::unique_ptr<Zufallsquelle> m_zufall;
@@ -156,6 +162,8 @@ private:
     Brettauflage* m_auflage = nullptr;        // a child of the board
     Tastaturbedienung* m_tastatur = nullptr;  // a child of the board
     std::unique_ptr<Tipp> m_tipp;             // joins its thread before the state it reads goes
+    Ansage* m_ansage = nullptr;               // a child of the client area
+    std::vector<int> m_blaue_spalten;         // where the stones of the last throw fell
     bool m_beendet = false;
     bool m_gezeigt = false;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/main/brettauflage.h"
+#include "ui/main/brettzugang.h"
 #include "texts/hilfetexte.h"
 
 namespace {
@@ -26,6 +27,7 @@ void Tastaturbedienung::Schreibmarke_setzen(Zelle Feld) {
     m_feld = {std::clamp(Feld.Zeile, 1, Brettgroesse), std::clamp(Feld.Spalte, 1, Brettgroesse)};
     Auflage_auffrischen();
     Zugang_auffrischen();
+    Zelle_fokussieren(m_brett, m_feld);
 }
 
 void Tastaturbedienung::Auflage_auffrischen() {
@@ -104,6 +106,11 @@ bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
             return Taste(k->key());
         }
         case QEvent::FocusIn:
+            Auflage_auffrischen();
+            // The reader's focus goes on to the cursor's cell once the board has it.
+            QMetaObject::invokeMethod(
+                this, [this] { Zelle_fokussieren(m_brett, m_feld); }, Qt::QueuedConnection);
+            break;
         case QEvent::FocusOut:
             Auflage_auffrischen();
             break;

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStringList>
 
 #include "engine/meldungen.h"
 #include "texts/geldregeln.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/vorlesetext.h"
 #include "ui/windows/zahltexte.h"
 
 namespace {
@@ -145,6 +147,7 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, std::function<voi
     for (QPushButton* k : {static_cast<QPushButton*>(cmd_Einsatz), cmd_Loeschen, cmd_OK})
         k->setAutoDefault(true);
     cmd_Einsatz->setFocus();
+    Zugang_anschliessen();
 
     Links_neben_platzieren(*Hauptfenster);
 }
@@ -161,16 +164,18 @@ void frm_Geld::Form_Paint() {
 
 void frm_Geld::Einsatz_zeigen() {
     Betrag_setzen(txt_Einsatz, D.Einsatz);
+    Betrag_benennen(txt_Einsatz, lbl_Einsatz);
 }
 
 void frm_Geld::Kredit_zeigen(std::int64_t Wert) {
     Betrag_setzen(txt_Kredit, Wert);
+    Betrag_benennen(txt_Kredit, lbl_Kredit);
 }
 
 void frm_Geld::cmd_Einsatz_Click() {
     // The test comes before the raise: a stake equal to the credit can still be raised once.
     if (D.Kredit < D.Einsatz) {
-        lbl_Meldg->setText(Q(Meldung::Einsatz_zu_hoch(true)));
+        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(true)));
         return;
     }
     D.Einsatz = Begrenzt_addieren(D.Einsatz, 10);
@@ -192,7 +197,7 @@ void frm_Geld::cmd_Loeschen_Click() {
 
 void frm_Geld::cmd_OK_Click() {
     if (D.Kredit < D.Einsatz) {
-        lbl_Meldg->setText(Q(Meldung::Einsatz_zu_hoch(true)));
+        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(true)));
         return;
     }
     hide();
@@ -222,6 +227,7 @@ frm_GeldRegeln::frm_GeldRegeln(QWidget* Hauptfenster, const bool& Tysk,
     cmd_OK->setFont(Schrift(12, true));
     cmd_OK->setDefault(true);
     connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
+    Vorlesetext_setzen(*Flaeche, Text());
 
     Links_neben_platzieren(*Hauptfenster);
 }
@@ -237,6 +243,13 @@ void frm_GeldRegeln::Form_Paint() {
     F.Eingerueckt_schreiben(Zeile(2));
     F.Leerzeile_schreiben();
     F.Eingerueckt_schreiben(Zeile(3));
+    Vorlesetext_setzen(F, Text());
+}
+
+QString frm_GeldRegeln::Text() const {
+    QStringList Zeilen;
+    for (const Zweisprachig& z : Geldregeln) Zeilen << Q(z(m_tysk));
+    return Zeilen.join('\n');
 }
 
 void frm_GeldRegeln::cmd_OK_Click() {

@@ -9,6 +9,7 @@
 #include "records/spielerdaten.h"
 #include "ui/windows/nebenfenster.h"
 
+class Ansage;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -54,10 +55,21 @@ public:
     void cmd_OK_Click();
     void mnu_GeldRegeln_Click();
 
+    // Beyond the design, for a screen reader (geld_zugang.cpp): the amounts as named values,
+    // their changes and the window's message said aloud, and a key that lowers the stake as the
+    // right button does. Bei_Sprache: the captions have changed language.
+    void Meldg_setzen(const QString& Text);
+    void Zugang_auffrischen(bool Tysk);
+
 protected:
     void showEvent(QShowEvent* Ereignis) override;
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
+    void Zugang_anschliessen();
+    void Betrag_benennen(QLineEdit* Feld, QLabel* Name);
+
+    Ansage* m_ansage = nullptr;
     Spielerdaten& D;
     std::function<void()> m_regeln_zeigen;
 };
@@ -74,6 +86,8 @@ public:
 
     void Form_Paint();
     void cmd_OK_Click();
+    // What it prints, as a screen reader reads it.
+    QString Text() const;
 
 private:
     const bool& m_tysk;

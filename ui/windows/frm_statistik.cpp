@@ -8,6 +8,7 @@
 #include "texts/dateihinweise.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/statistik_zugang.h"
 #include "ui/windows/zahltexte.h"
 
 namespace {
@@ -103,6 +104,7 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
     // then press it.
     for (QPushButton* k : {cmd_OK, cmd_loeschen}) k->setAutoDefault(false);
     cmd_OK->setFocus();
+    Diagrammzugang_anschliessen(*this);
 
     Links_neben_platzieren(*Hauptfenster);
 }

@@ -1,7 +1,16 @@
 #include "ui/windows/frm_zelk.h"
 
+#include <QStringList>
+
 #include "texts/wuerfelinfo.h"
 #include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/vorlesetext.h"
+
+namespace {
+QString Q(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+}  // namespace
 
 frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const bool& Tysk)
     : Nebenfenster(Hauptfenster, 6555, 5550, new Zeichenflaeche), m_tysk(Tysk) {
@@ -12,11 +21,20 @@ frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const bool& Tysk)
     // Not kept: the surface calls the handler whenever the window needs painting, so a showing
     // after a language switch prints the other language.
     Flaeche->Bei_Paint = [this] { Form_Paint(); };
+    Vorlesetext_setzen(*Flaeche, Text());
+}
+
+QString frm_Zelk::Text() const {
+    QStringList Zeilen;
+    for (const Infoschritt& s : m_tysk ? Wuerfelinfo_Deutsch : Wuerfelinfo_Englisch)
+        Zeilen << Q(s.Text).trimmed();
+    return Zeilen.join('\n');
 }
 
 void frm_Zelk::Form_Paint() {
     Zeichenflaeche& F = *Flaeche;
     F.Leeren();
+    Vorlesetext_setzen(F, Text());
     // A line wider than the window runs on past its edge, where the surface cuts it off.
     for (const Infoschritt& s : m_tysk ? Wuerfelinfo_Deutsch : Wuerfelinfo_Englisch) {
         if (s.Art == Schritt::Leerzeile)

@@ -16,6 +16,8 @@ public:
     Zeichenflaeche* Flaeche = nullptr;
 
     void Form_Paint();
+    // What it prints, as a screen reader reads it: one line of text a line.
+    QString Text() const;
 
 private:
     const bool& m_tysk;

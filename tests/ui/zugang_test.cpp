@@ -1,0 +1,346 @@
+// What a screen reader is told, recorded where Qt hands it to the platform: the announcements
+// of throws, status lines, refusals and game ends; the board as a table; the money window's
+// named amounts and its lowering key; the drawn windows' text; the captions a language switch
+// renames; and the focus after a game.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "fenster_fixture.h"
+#include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/ansage.h"
+#include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_statistik.h"
+#include "ui/windows/frm_zelk.h"
+
+namespace {
+
+std::string S(const QString& q) {
+    return q.toStdString();
+}
+
+struct Aufzeichnung {
+    QAccessible::Event Art;
+    QObject* Objekt;
+    int Kind;
+    QAccessible::Role Rolle;
+    QString Name;
+};
+
+std::vector<Aufzeichnung>& Ereignisse() {
+    static std::vector<Aufzeichnung> e;
+    return e;
+}
+
+void Aufzeichnen(QAccessibleEvent* e) {
+    QAccessibleInterface* i = e->accessibleInterface();
+    Ereignisse().push_back({e->type(), e->object(), e->child(), i ? i->role() : QAccessible::NoRole,
+                            i ? i->text(QAccessible::Name) : QString()});
+}
+
+QString Name(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+}
+
+class Zugang : public Fenstertest {
+protected:
+    void SetUp() override {
+        Fenstertest::SetUp();
+        // The platform's bridge switches itself on once it has found the accessibility bus.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+            << "no screen-reader bus: run under dbus-run-session with "
+               "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1";
+        QAccessible::installUpdateHandler(Aufzeichnen);
+        F->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+        Ereignisse().clear();
+    }
+    void TearDown() override {
+        F.reset();
+        QAccessible::installUpdateHandler(nullptr);
+        Ereignisse().clear();
+    }
+
+    // What the notification objects were shown with since the last call, in order: what a
+    // reader on AT-SPI speaks.
+    std::vector<std::string> Gesagt() {
+        QCoreApplication::processEvents();
+        std::vector<std::string> g;
+        for (const Aufzeichnung& a : Ereignisse())
+            if (a.Art == QAccessible::ObjectShow && a.Rolle == QAccessible::Notification)
+                g.push_back(S(a.Name));
+        Ereignisse().clear();
+        return g;
+    }
+
+    // Runs Schritt on the next modal window as soon as it is up; Schritt must close it.
+    void Beim_naechsten_Modal(std::function<void(QWidget*)> Schritt) {
+        auto* Uhr = new QTimer(F.get());
+        Uhr->setInterval(2);
+        QObject::connect(Uhr, &QTimer::timeout, Uhr, [Uhr, Schritt] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m == nullptr) return;
+            Uhr->stop();
+            Uhr->deleteLater();
+            Schritt(m);
+        });
+        Uhr->start();
+    }
+
+    void Taste(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(w->windowHandle() ? w->windowHandle() : w->window()->windowHandle(), k, m);
+        QCoreApplication::processEvents();
+    }
+};
+
+using Liste = std::vector<std::string>;
+
+TEST_F(Zugang, AnsagenNachWurfUndAblehnung) {
+    struct Fall {
+        const char* Was;
+        std::function<void()> Tun;
+        Liste Erwartet;
+    };
+    const Fall Faelle[] = {
+        {"ein Stein vor dem Wurf", [this] { Klicken(9, 5); }, {"Würfeln Sie endlich"}},
+        {"der Wurf",
+         [this] {
+             Werfen({{{1, 6}, {2, 8}, {3, 7}}});
+         },
+         {"Gewürfelt: 6, 8, 7 – blaue Steine in Spalte 6, 8, 7. Sie müssen ziehen. Erster Zug"}},
+        {"auf einen blauen Stein", [this] { Klicken(9, 7); }, {"Das Feld ist besetzt."}},
+        {"ohne Halt", [this] { Klicken(7, 1); }, {"Unter dem Feld liegt kein Stein."}},
+        {"der erste Stein", [this] { Klicken(9, 1); }, {"Zweiter Zug"}},
+        {"über dem ersten",
+         [this] { Klicken(8, 1); },
+         {"Der zweite Stein darf nicht neben, über oder unter dem ersten liegen."}},
+        {"der zweite Stein", [this] { Klicken(9, 3); }, {"Würfeln Sie endlich"}},
+        {"englisch", [this] { F->mnu_Sprache->trigger(); }, {"Play dice"}},
+        {"a throw",
+         [this] {
+             Werfen({{{1, 1}, {2, 9}, {3, 4}}});
+         },
+         {"Thrown: 1, 9, 4 – blue stones in column 1, 9, 4. Move your stones. first draw"}},
+    };
+    Gesagt();
+    for (const Fall& f : Faelle) {
+        f.Tun();
+        EXPECT_EQ(Gesagt(), f.Erwartet) << f.Was;
+    }
+    EXPECT_EQ(S(F->Ansager().Gesagt()), Faelle[8].Erwartet[0]);
+}
+
+TEST_F(Zugang, SpielendeWirdVorDerStatistikAngesagtUndDerFokusGehtAufWuerfeln) {
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    QTest::keyClick(F->windowHandle(), Qt::Key_Tab);  // the board has the focus
+    ASSERT_TRUE(F->Bild->hasFocus());
+    Gesagt();
+    Liste Vor_der_Statistik;
+    Beim_naechsten_Modal([&](QWidget* m) {
+        Vor_der_Statistik = Gesagt();
+        m->hide();
+    });
+    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+    // One text, although the engine lets events run while the stones fall: a reader still
+    // fetching the first would find the second.
+    EXPECT_EQ(Vor_der_Statistik,
+              (Liste{"Gewürfelt: 4, 9, 8 – blaue Steine in Spalte 4, 9, 8. Sie müssen ziehen. "
+                     "Erster Zug. Sie haben verloren!"}));
+    EXPECT_EQ(Gesagt(), Liste{"Würfeln Sie endlich"}) << "the new game";
+    // The focus the window gives back once it is active again.
+    EXPECT_EQ(F->focusWidget(), F->cmd_Wuerfeln);
+}
+
+TEST_F(Zugang, BrettAlsTabelle) {
+    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(F->Bild);
+    QAccessibleTableInterface* t = b->tableInterface();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(b->role(), QAccessible::Table);
+    EXPECT_EQ(t->rowCount(), 9);
+    EXPECT_EQ(t->columnCount(), 9);
+    EXPECT_EQ(b->childCount(), 81);
+    Werfen({{{1, 6}, {2, 8}, {3, 7}}});
+    F->Zustand.Feld_Spieler.setzen(9, 1);
+    struct Fall {
+        int Zeile, Spalte;
+        const char* Deutsch;
+        const char* Englisch;
+    };
+    const Fall Faelle[] = {{9, 6, "Zeile 9, Spalte 6, blauer Stein", "row 9, column 6, blue stone"},
+                           {9, 1, "Zeile 9, Spalte 1, roter Stein", "row 9, column 1, red stone"},
+                           {1, 9, "Zeile 1, Spalte 9, leer", "row 1, column 9, empty"}};
+    for (bool Tysk : {true, false}) {
+        F->Tysk = Tysk;
+        for (const Fall& f : Faelle) {
+            QAccessibleInterface* z = t->cellAt(f.Zeile - 1, f.Spalte - 1);
+            ASSERT_NE(z, nullptr);
+            EXPECT_EQ(S(z->text(QAccessible::Name)), Tysk ? f.Deutsch : f.Englisch);
+            EXPECT_EQ(z->role(), QAccessible::Cell);
+            QAccessibleTableCellInterface* zi = z->tableCellInterface();
+            ASSERT_NE(zi, nullptr);
+            EXPECT_EQ(zi->rowIndex(), f.Zeile - 1);
+            EXPECT_EQ(zi->columnIndex(), f.Spalte - 1);
+            EXPECT_EQ(b->indexOfChild(z), (f.Zeile - 1) * 9 + f.Spalte - 1);
+            // The cell lies where it is drawn.
+            const QPoint Mitte =
+                F->Bild->mapToGlobal(QPoint(int((f.Spalte - 0.5) * F->Bild->width() / 9),
+                                            int((f.Zeile - 0.5) * F->Bild->height() / 9)));
+            EXPECT_EQ(b->childAt(Mitte.x(), Mitte.y()), z);
+        }
+    }
+    F->Tysk = true;
+
+    // The reader's focus follows the cursor while the board has the focus.
+    QTest::keyClick(F->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(F->Bild->hasFocus());
+    QCoreApplication::processEvents();
+    Ereignisse().clear();
+    QTest::keyClick(F->windowHandle(), Qt::Key_Left);
+    bool Fokus = false;
+    for (const Aufzeichnung& a : Ereignisse())
+        if (a.Art == QAccessible::Focus && a.Objekt == F->Bild) {
+            EXPECT_EQ(a.Kind, 8 * 9 + 3);
+            EXPECT_EQ(S(a.Name), "Zeile 9, Spalte 4, leer");
+            Fokus = true;
+        }
+    EXPECT_TRUE(Fokus);
+    QAccessibleInterface* f = b->focusChild();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(S(f->text(QAccessible::Name)), "Zeile 9, Spalte 4, leer");
+    EXPECT_TRUE(f->state().focused);
+}
+
+TEST_F(Zugang, GeldfensterNenntUndSagtDieBetraege) {
+    frm_Geld& g = F->Geldfenster();
+    g.show();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    g.cmd_Einsatz->setFocus();
+    EXPECT_EQ(S(Name(g.txt_Einsatz)), "Einsatz 0");
+    EXPECT_EQ(S(Name(g.txt_Kredit)), "Kredit 5000");
+    EXPECT_TRUE(S(g.cmd_Einsatz->accessibleDescription()).find("Minustaste") != std::string::npos);
+    Gesagt();
+    struct Fall {
+        Qt::Key k;
+        Qt::KeyboardModifiers m;
+        int Einsatz;
+    };
+    for (const Fall& f :
+         {Fall{Qt::Key_Space, {}, 10}, Fall{Qt::Key_Space, {}, 20}, Fall{Qt::Key_Minus, {}, 10},
+          Fall{Qt::Key_Space, Qt::ShiftModifier, 0}, Fall{Qt::Key_Minus, {}, 0}}) {
+        Taste(&g, f.k, f.m);
+        EXPECT_EQ(F->Daten.Einsatz, f.Einsatz);
+        const std::string n = "Einsatz " + std::to_string(f.Einsatz);
+        EXPECT_EQ(S(Name(g.txt_Einsatz)), n);
+        const Liste Erwartet = f.k == Qt::Key_Minus && f.Einsatz == 0 && f.m == Qt::NoModifier
+                                   ? Liste{}  // nothing left to lower
+                                   : Liste{n};
+        EXPECT_EQ(Gesagt(), Erwartet) << n;
+    }
+
+    F->Daten.Kredit = 0;
+    F->Daten.Einsatz = 10;
+    g.Form_Paint();
+    Gesagt();
+    Taste(&g, Qt::Key_Space);
+    EXPECT_EQ(Gesagt(), Liste{"Einsatz zu hoch!!!"});
+
+    F->mnu_Sprache->trigger();
+    EXPECT_EQ(S(Name(g.txt_Kredit)), "credit 0");
+    EXPECT_TRUE(S(g.cmd_Einsatz->accessibleDescription()).find("minus key") != std::string::npos);
+}
+
+TEST_F(Zugang, GezeichneteTexteSindLesbar) {
+    frm_Zelk& z = F->Zelkfenster();
+    z.show();
+    QCoreApplication::processEvents();
+    QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(z.Flaeche)->textInterface();
+    ASSERT_NE(t, nullptr);
+    const QString Deutsch = t->text(0, t->characterCount());
+    EXPECT_TRUE(Deutsch.startsWith("\nDie Tessim'schen Würfel:")) << S(Deutsch.left(60));
+    EXPECT_EQ(Deutsch.count('\n'), 26);
+    z.hide();
+    F->mnu_Sprache->trigger();
+    z.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(t->text(0, t->characterCount()).contains(QString::fromUtf8("Würfel:")));
+    EXPECT_EQ(t->text(0, t->characterCount()).count('\n'), 26);
+
+    frm_GeldRegeln& r = F->Geldregelfenster();
+    r.show();
+    QCoreApplication::processEvents();
+    QAccessibleTextInterface* rt =
+        QAccessible::queryAccessibleInterface(r.Flaeche)->textInterface();
+    ASSERT_NE(rt, nullptr);
+    EXPECT_TRUE(rt->text(0, rt->characterCount()).startsWith("Only, if you give a bet"));
+}
+
+TEST_F(Zugang, DiagrammHeisstNachSeinenZahlenUndZeigtDenTastaturfokus) {
+    F->Daten.gewonnene_partien = 3;
+    F->Daten.verlorene_partien = 1;
+    frm_Statistik& s = F->Statistikfenster();
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(S(Name(s.Bild)),
+              "Statistik: gewonnen: 3, verloren: 1, remis: 0, Spiele: 4, Prozent: 75.00");
+    const QImage Ohne = s.Bild->grab().toImage();
+    s.Bild->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.Bild->grab().toImage(), Ohne) << "the mouse shows no frame";
+    s.cmd_OK->setFocus();
+    QTest::keyClick(s.windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(s.windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(s.Bild->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_NE(s.Bild->grab().toImage(), Ohne) << "Tab shows the frame";
+    QTest::keyClick(s.windowHandle(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.Bild->grab().toImage(), Ohne);
+    s.hide();
+}
+
+TEST_F(Zugang, WuerfelnZeigtDenFokusWennEinVorleserLaeuft) {
+    // Black pixels on the button's face, where the designed button has only its caption.
+    const auto Rahmenpunkte = [this] {
+        const QImage b = F->cmd_Wuerfeln->grab().toImage();
+        const double r = b.devicePixelRatio();
+        int n = 0;
+        for (int x = int(8 * r); x < b.width() - int(8 * r); ++x)
+            if (b.pixelColor(x, int(3.5 * r)) == Qt::black) ++n;
+        return n;
+    };
+    ASSERT_TRUE(F->cmd_Wuerfeln->hasFocus());
+    EXPECT_GT(Rahmenpunkte(), 20) << "a screen reader runs: the frame shows from the start";
+    QTest::keyClick(F->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(F->Bild->hasFocus());
+    EXPECT_EQ(Rahmenpunkte(), 0);
+    QTest::keyClick(F->windowHandle(), Qt::Key_Backtab);
+    EXPECT_GT(Rahmenpunkte(), 20);
+}
+
+TEST_F(Zugang, SprachwechselMeldetJedeMenueleiste) {
+    F->Geldfenster();  // its menu bar too
+    Ereignisse().clear();
+    F->mnu_Sprache->trigger();
+    QStringList Umbenannt;
+    for (const Aufzeichnung& a : Ereignisse())
+        if (a.Art == QAccessible::NameChanged && a.Rolle == QAccessible::MenuItem)
+            Umbenannt << a.Name;
+    for (const char* n :
+         {"&game", "&options", "&rules", "&Tessim'ian Dice", "&Money", "&german", "&game-rules"})
+        EXPECT_TRUE(Umbenannt.contains(QString::fromUtf8(n)) ||
+                    Umbenannt.contains(QString::fromUtf8(n).remove('&')))
+            << n << " in " << S(Umbenannt.join('|'));
+}
+
+}  // namespace

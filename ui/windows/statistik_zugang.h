@@ -1,0 +1,8 @@
+#pragma once
+
+// The statistics chart for a screen reader and the keyboard: its name says the counts it
+// draws, in the captions' language, and it shows a focus frame (fokusrahmen.h).
+
+class frm_Statistik;
+
+void Diagrammzugang_anschliessen(frm_Statistik& Fenster);
