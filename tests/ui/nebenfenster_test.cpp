@@ -1,5 +1,8 @@
 // The statistics and money windows, driven through the real widgets of a main window.
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "fenster_fixture.h"
@@ -458,6 +462,95 @@ TEST_F(Nebenfenster_test, SchliessenMittenImSpielende) {
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
     EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), "0\r\n1\r\n0\r\n1\r\n50\r\n4950\r\n0\r\n");
     EXPECT_EQ(F->Daten.Kredit, 4950) << "settled once";
+}
+
+// A game killed while its end shows the statistics has already reached the file: counted, its
+// stake settled, exactly what the exit would have written then.
+TEST_F(Nebenfenster_test, KillNachDemSpielendeVerliertNichts) {
+    F->Daten.Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    int Rohr[2];
+    ASSERT_EQ(::pipe(Rohr), 0);
+    const pid_t Spieler = ::fork();
+    ASSERT_GE(Spieler, 0);
+    if (Spieler == 0) {
+        // The child plays the losing throw and is killed while the statistics are up.
+        Beim_naechsten_Modal([&](QWidget*) {
+            (void)!::write(Rohr[1], "x", 1);
+            for (;;) ::pause();
+        });
+        Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+        ::_exit(3);
+    }
+    char x = 0;
+    ASSERT_EQ(::read(Rohr[0], &x, 1), 1) << "the child did not reach the game's end";
+    ::kill(Spieler, SIGKILL);
+    int Status = 0;
+    ::waitpid(Spieler, &Status, 0);
+    ::close(Rohr[0]);
+    ::close(Rohr[1]);
+    ASSERT_TRUE(WIFSIGNALED(Status));
+    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Spielerdaten{0, 1, 0, 0, 4950, 50, 0}));
+}
+
+// From a game's first throw to its end the stake cannot be changed, not even through a money
+// window left open; a refused throw leaves it free, and the new game frees it again.
+TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
+    F->Daten.Einsatz = 110;
+    F->Daten.Kredit = 100;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    frm_Geld& g = Geld();
+    const auto Klick = [&](QWidget* Knopf, Qt::MouseButton Taste) {
+        QTest::mouseClick(g.windowHandle(), Taste, {}, Knopf->mapTo(&g, Knopf->rect().center()));
+        QCoreApplication::processEvents();
+    };
+
+    F->cmd_Wuerfeln->click();  // refused: the stake is above the credit
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    Klick(g.cmd_Einsatz, Qt::RightButton);
+    EXPECT_EQ(F->Daten.Einsatz, 100) << "before the first throw the stake is free";
+
+    // The first throw: the stake now stands, whichever control is tried.
+    Werfen({{{2, 5}, {1, 6}, {3, 7}}});
+    ASSERT_TRUE(F->Zustand.Spieler) << "the throw went ahead";
+    const auto Versuchen = [&] {
+        for (QWidget* k :
+             {static_cast<QWidget*>(g.cmd_Einsatz), static_cast<QWidget*>(g.cmd_Loeschen)}) {
+            EXPECT_FALSE(k->isEnabled());
+            for (const Qt::MouseButton Taste : {Qt::LeftButton, Qt::RightButton}) Klick(k, Taste);
+        }
+        EXPECT_EQ(F->Daten.Einsatz, 100);
+        EXPECT_EQ(S(g.txt_Einsatz->text()), "100");
+        EXPECT_TRUE(g.cmd_OK->isEnabled());
+        EXPECT_TRUE(g.mnu_GeldRegeln->isEnabled());
+    };
+    Versuchen();
+
+    // Lost: the whole stake goes, and that is what the file holds; the modal money window of
+    // the loss still belongs to the game.
+    Klicken(8, 1);
+    Klicken(8, 3);
+    Beim_naechsten_Modal([&](QWidget*) {
+        Statistik().cmd_OK->click();
+        Beim_naechsten_Modal([&](QWidget* m) {
+            EXPECT_EQ(m, &g);
+            Versuchen();
+            g.cmd_OK->click();
+        });
+    });
+    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+    EXPECT_EQ(F->Daten.verlorene_partien, 1);
+    EXPECT_EQ(F->Daten.Kredit, 0);
+    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Spielerdaten{0, 1, 0, 0, 0, 100, 0}));
+
+    // The new game frees the stake.
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    EXPECT_TRUE(g.cmd_Einsatz->isEnabled());
+    Klick(g.cmd_Loeschen, Qt::LeftButton);
+    EXPECT_EQ(F->Daten.Einsatz, 0);
 }
 
 // Under a dark desktop theme the windows keep the designed black text on light grey.

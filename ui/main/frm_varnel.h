@@ -131,6 +131,7 @@ private:
     void Bedienhilfen_anschliessen();
     void Zugang_beschriften();
     void Feld_waehlen(int Zeile, int Spalte);  // a press on the board, by mouse or key
+    void Spielende_gesichert(const Schreibergebnis& Ergebnis);
 
     Datenablage m_ablage;
     std::unique_ptr<Zufallsquelle> m_zufall;
@@ -158,4 +159,6 @@ private:
     std::unique_ptr<Tipp> m_tipp;             // joins its thread before the state it reads goes
     bool m_beendet = false;
     bool m_gezeigt = false;
+    bool m_einsatz_frei = true;   // no throw yet in this game
+    int m_gemeldeter_fehler = 0;  // errno of the last game-end write the player was told of
 };

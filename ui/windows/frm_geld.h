@@ -53,6 +53,9 @@ public:
     void cmd_Loeschen_Click();
     void cmd_OK_Click();
     void mnu_GeldRegeln_Click();
+    // The stake stands for a whole game: from its first throw to its end the stake and clear
+    // buttons take no input. OK, the money rules and the boxes work throughout.
+    void Einsatz_freigeben(bool Wert);
 
 protected:
     void showEvent(QShowEvent* Ereignis) override;
