@@ -1,7 +1,5 @@
 // The statistics and money windows, driven through the real widgets of a main window.
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <QAction>
 #include <QApplication>
@@ -9,9 +7,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include "fenster_fixture.h"
@@ -464,33 +465,42 @@ TEST_F(Nebenfenster_test, SchliessenMittenImSpielende) {
     EXPECT_EQ(F->Daten.Kredit, 4950) << "settled once";
 }
 
-// A game killed while its end shows the statistics has already reached the file: counted, its
-// stake settled, exactly what the exit would have written then.
-TEST_F(Nebenfenster_test, KillNachDemSpielendeVerliertNichts) {
+// Run only by the test below, in a process of its own: loses a game with a stake, says where
+// its record is once the statistics of that game are up, and waits there to be killed.
+TEST_F(Nebenfenster_test, DISABLED_VerliertUndWartetAufDenKill) {
     F->Daten.Einsatz = 50;
     for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
-    int Rohr[2];
-    ASSERT_EQ(::pipe(Rohr), 0);
-    const pid_t Spieler = ::fork();
-    ASSERT_GE(Spieler, 0);
-    if (Spieler == 0) {
-        // The child plays the losing throw and is killed while the statistics are up.
-        Beim_naechsten_Modal([&](QWidget*) {
-            (void)!::write(Rohr[1], "x", 1);
-            for (;;) ::pause();
-        });
-        Werfen({{{2, 4}, {1, 9}, {3, 8}}});
-        ::_exit(3);
+    Beim_naechsten_Modal([&](QWidget*) {
+        std::printf("\nSPIELSTAND %s\n", (Ordner / "Gorma_.dat").c_str());
+        std::fflush(stdout);
+        for (;;) ::pause();
+    });
+    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+}
+
+// A game killed while its end shows the statistics has already reached the file: counted, its
+// stake settled, exactly what the exit would have written then.
+TEST(Spielende, KillNachDemSpielendeVerliertNichts) {
+    QProcess Spieler;
+    Spieler.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_also_run_disabled_tests",
+                   "--gtest_filter=Nebenfenster_test.DISABLED_VerliertUndWartetAufDenKill"});
+    QString Datei;
+    while (Datei.isEmpty() && Spieler.waitForReadyRead(60000)) {
+        while (Spieler.canReadLine()) {
+            const QString Zeile = QString::fromLocal8Bit(Spieler.readLine()).trimmed();
+            if (Zeile.startsWith("SPIELSTAND ")) Datei = Zeile.mid(11);
+        }
     }
-    char x = 0;
-    ASSERT_EQ(::read(Rohr[0], &x, 1), 1) << "the child did not reach the game's end";
-    ::kill(Spieler, SIGKILL);
-    int Status = 0;
-    ::waitpid(Spieler, &Status, 0);
-    ::close(Rohr[0]);
-    ::close(Rohr[1]);
-    ASSERT_TRUE(WIFSIGNALED(Status));
-    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Spielerdaten{0, 1, 0, 0, 4950, 50, 0}));
+    ASSERT_FALSE(Datei.isEmpty()) << "the game did not reach its end";
+    Spieler.kill();
+    ASSERT_TRUE(Spieler.waitForFinished());
+    EXPECT_EQ(Spieler.exitStatus(), QProcess::CrashExit);
+
+    std::ifstream f(Datei.toStdString(), std::ios::binary);
+    const std::string Inhalt{std::istreambuf_iterator<char>(f), {}};
+    std::filesystem::remove_all(std::filesystem::path(Datei.toStdString()).parent_path());
+    EXPECT_EQ(Inhalt, Dateiinhalt(Spielerdaten{0, 1, 0, 0, 4950, 50, 0}));
 }
 
 // From a game's first throw to its end the stake cannot be changed, not even through a money
@@ -509,6 +519,10 @@ TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(g.isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    // Tests before may have left a button held down (a press without its release); a held
+    // button would send every later press to the widget that took the first one.
+    for (const Qt::MouseButton Taste : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseRelease(g.windowHandle(), Taste, {}, g.txt_Kredit->geometry().center());
     Klick(g.cmd_Einsatz, Qt::RightButton);
     EXPECT_EQ(F->Daten.Einsatz, 100) << "before the first throw the stake is free";
 
@@ -528,29 +542,29 @@ TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
     };
     Versuchen();
 
-    // Lost: the whole stake goes, and that is what the file holds; the modal money window of
-    // the loss still belongs to the game.
+    // Lost: the whole stake goes, and that is what the file holds. Once settled, the stake is
+    // free again: the money window of the loss refuses its OK until the stake fits the credit.
     Klicken(8, 1);
     Klicken(8, 3);
     Beim_naechsten_Modal([&](QWidget*) {
         Statistik().cmd_OK->click();
         Beim_naechsten_Modal([&](QWidget* m) {
             EXPECT_EQ(m, &g);
-            Versuchen();
+            EXPECT_EQ(S(g.txt_Kredit->text()), "0");
+            EXPECT_TRUE(g.cmd_Loeschen->isEnabled());
+            Klick(g.cmd_Loeschen, Qt::LeftButton);
             g.cmd_OK->click();
+            if (g.isVisible()) g.close();  // never leave the test hanging in the modal window
         });
     });
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
     EXPECT_EQ(F->Daten.verlorene_partien, 1);
     EXPECT_EQ(F->Daten.Kredit, 0);
-    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Spielerdaten{0, 1, 0, 0, 0, 100, 0}));
-
-    // The new game frees the stake.
-    g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
-    EXPECT_TRUE(g.cmd_Einsatz->isEnabled());
-    Klick(g.cmd_Loeschen, Qt::LeftButton);
     EXPECT_EQ(F->Daten.Einsatz, 0);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Spielerdaten{0, 1, 0, 0, 0, 100, 0}))
+        << "the game's end wrote the loss of the stake that stood";
+    EXPECT_TRUE(g.cmd_Einsatz->isEnabled()) << "a new game";
 }
 
 // Under a dark desktop theme the windows keep the designed black text on light grey.

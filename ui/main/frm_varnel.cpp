@@ -236,7 +236,8 @@ void frm_Varnel::Zug_setzen(std::string_view Text) {
 
 void frm_Varnel::Geldmenue_freigeben(bool Wert) {
     mnu_Geld->setEnabled(Wert);
-    // Only a new game frees the stake again; a refused throw leaves it free to be corrected.
+    // A new game frees the stake again (so does the settling of a game's stake, in
+    // Kredit_anzeigen); a refused throw leaves it free to be corrected.
     if (Wert) {
         m_einsatz_frei = true;
         if (m_geld) m_geld->Einsatz_freigeben(true);
@@ -273,6 +274,10 @@ void frm_Varnel::Geld_Meldung_setzen(std::string_view Text) {
 
 void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
     frm_Geld& Geld = Geldfenster();
+    // The ended game's stake is settled; the stake for the next game may be set, which the
+    // money window after a loss may insist on (its OK refuses a stake above the credit).
+    m_einsatz_frei = true;
+    Geld.Einsatz_freigeben(true);
     Geld.Kredit_zeigen(Wert);
     // The stake box follows too: a reset of the record changes both at once.
     Geld.Einsatz_zeigen();
