@@ -152,6 +152,6 @@ std::optional<std::string> Datenordner_anlegen(const std::filesystem::path& Ordn
     std::filesystem::create_directories(Ordner, f);
     if (!f && std::filesystem::is_directory(Ordner, f)) return std::nullopt;
     if (!f) f = std::make_error_code(std::errc::not_a_directory);
-    return std::string(Programm) + ": cannot use '" + Sichtbar(Ordner.native()) +
+    return std::string(Programm) + ": cannot use '" + Sichtbar(Voller_Pfad(Ordner).native()) +
            "' as the folder for the record: " + f.message() + "\n";
 }

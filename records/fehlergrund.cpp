@@ -83,11 +83,17 @@ std::size_t Zeichen_lesen(std::string_view s, char32_t& Zeichen) {
         Zeichen = c;
         return 1;
     } else if ((c & 0xE0) == 0xC0) {
-        n = 2, Zeichen = c & 0x1F, Kleinstes = 0x80;
+        n = 2;
+        Zeichen = c & 0x1F;
+        Kleinstes = 0x80;
     } else if ((c & 0xF0) == 0xE0) {
-        n = 3, Zeichen = c & 0x0F, Kleinstes = 0x800;
+        n = 3;
+        Zeichen = c & 0x0F;
+        Kleinstes = 0x800;
     } else if ((c & 0xF8) == 0xF0) {
-        n = 4, Zeichen = c & 0x07, Kleinstes = 0x10000;
+        n = 4;
+        Zeichen = c & 0x07;
+        Kleinstes = 0x10000;
     } else {
         return 0;
     }

@@ -454,17 +454,6 @@ TEST_F(Nebenfenster_test, GrosserGewinnZeigtDenZurueckgesetztenStand) {
     EXPECT_EQ(S(Geld().txt_Einsatz->text()), "0");
 }
 
-// Closing the main window while a lost game's statistics are up: the file holds the loss and
-// the settled stake.
-TEST_F(Nebenfenster_test, SchliessenMittenImSpielende) {
-    F->Daten.Einsatz = 50;
-    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
-    Beim_naechsten_Modal([&](QWidget*) { F->close(); });
-    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
-    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), "0\r\n1\r\n0\r\n1\r\n50\r\n4950\r\n0\r\n");
-    EXPECT_EQ(F->Daten.Kredit, 4950) << "settled once";
-}
-
 // Run only by the test below, in a process of its own: loses a game with a stake, says where
 // its record is once the statistics of that game are up, and waits there to be killed.
 TEST_F(Nebenfenster_test, DISABLED_VerliertUndWartetAufDenKill) {
@@ -504,7 +493,8 @@ TEST(Spielende, KillNachDemSpielendeVerliertNichts) {
 }
 
 // From a game's first throw to its end the stake cannot be changed, not even through a money
-// window left open; a refused throw leaves it free, and the new game frees it again.
+// window left open; a refused throw leaves it free, and the new game frees it again. (Before
+// the test that closes the main window: after that, modal windows return at once.)
 TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
     F->Daten.Einsatz = 110;
     F->Daten.Kredit = 100;
@@ -550,6 +540,7 @@ TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
         Statistik().cmd_OK->click();
         Beim_naechsten_Modal([&](QWidget* m) {
             EXPECT_EQ(m, &g);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
             EXPECT_EQ(S(g.txt_Kredit->text()), "0");
             EXPECT_TRUE(g.cmd_Loeschen->isEnabled());
             Klick(g.cmd_Loeschen, Qt::LeftButton);
@@ -565,6 +556,17 @@ TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
     EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Spielerdaten{0, 1, 0, 0, 0, 100, 0}))
         << "the game's end wrote the loss of the stake that stood";
     EXPECT_TRUE(g.cmd_Einsatz->isEnabled()) << "a new game";
+}
+
+// Closing the main window while a lost game's statistics are up: the file holds the loss and
+// the settled stake.
+TEST_F(Nebenfenster_test, SchliessenMittenImSpielende) {
+    F->Daten.Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    Beim_naechsten_Modal([&](QWidget*) { F->close(); });
+    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), "0\r\n1\r\n0\r\n1\r\n50\r\n4950\r\n0\r\n");
+    EXPECT_EQ(F->Daten.Kredit, 4950) << "settled once";
 }
 
 // Under a dark desktop theme the windows keep the designed black text on light grey.
