@@ -262,7 +262,7 @@ private:
     int m_wuerfe_in_aktion = 0;
     Ausgang m_offenes_Ende = Ausgang::keiner;  // predicted by a throw, not yet shown
     bool m_im_spielende = false;
-    bool m_einsatz_steht = false;  // from a game's first throw until its stake is settled
+    bool m_einsatz_steht = false;          // from a game's first throw until its stake is settled
     bool m_geld_nach_verlust = false;      // the modal money window of a lost stake is up
     Ausgang m_ende_art = Ausgang::keiner;  // of the game whose statistics are up
     std::int32_t m_ende_einsatz = 0;
