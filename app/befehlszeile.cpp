@@ -1,9 +1,11 @@
 #include "app/befehlszeile.h"
 
 #include <QCommandLineParser>
-#include <QStandardPaths>
 #include <array>
+#include <cstdlib>
 #include <system_error>
+
+#include "records/fehlergrund.h"
 
 #ifndef VARNEL_VERSION
 #error "VARNEL_VERSION must name the program's version"
@@ -44,23 +46,31 @@ constexpr std::array<Qt_Option, 14> Qt_Optionen = {{
     {"nograb", false},
 }};
 
+// The arguments carry their raw bytes one to a character (Latin-1), and so do the texts made
+// from them; Text gives those bytes back.
 std::string Text(const QString& s) {
-    return s.toStdString();
+    return s.toLatin1().toStdString();
+}
+
+// Bytes to be put into a text, made safe to show first (one line, no undecodable bytes).
+QString Sicher(std::string_view Bytes) {
+    const std::string Gezeigt = Sichtbar(Bytes);
+    return QString::fromLatin1(Gezeigt.data(), static_cast<qsizetype>(Gezeigt.size()));
 }
 
 Startauftrag Aufruffehler(const QString& Meldung) {
     Startauftrag a;
     a.Was = Startauftrag::Art::Beenden;
     a.Rueckgabe = Rueckgabe_Aufruffehler;
-    a.Fehler = Text(
-        QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(Programm, Meldung));
+    a.Fehler = Text(QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                        .arg(Programm, Sicher(Text(Meldung))));
     return a;
 }
 
 }  // namespace
 
 Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
-                                    const std::filesystem::path& Nutzerdaten) {
+                                    const std::optional<std::filesystem::path>& Nutzerdaten) {
     QCommandLineParser Parser;
     // Qt's options are single-dash words ("-platform xcb"), not bundles of letters.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -73,8 +83,11 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
     const QCommandLineOption Datenordner(
         "data-dir", "Keep the record files in DIR, created when missing.", "DIR");
     const QCommandLineOption Nutzerordner(
-        "user-data", QStringLiteral("Keep the record files in the user's data folder (now %1).")
-                         .arg(QString::fromStdString(Nutzerdaten.string())));
+        "user-data",
+        Nutzerdaten ? QStringLiteral("Keep the record files in the user's data folder (now %1).")
+                          .arg(Sicher(Nutzerdaten->native()))
+                    : QStringLiteral("Keep the record files in the user's data folder (unknown "
+                                     "now: neither XDG_DATA_HOME nor HOME is set)."));
     QCommandLineOption Sofort("quit-after-start", "Start, save the record and quit at once.");
     Sofort.setFlags(QCommandLineOption::HiddenFromHelp);
     Parser.addOptions({Hilfe, Version, Datenordner, Nutzerordner, Sofort});
@@ -112,18 +125,34 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
     if (Parser.isSet(Datenordner)) {
         const QString Wert = Parser.value(Datenordner);
         if (Wert.isEmpty()) return Aufruffehler("--data-dir needs a folder.");
-        a.Ordner = Wert.toStdString();
+        a.Ordner = Wert.toLatin1().toStdString();
     } else if (Parser.isSet(Nutzerordner)) {
-        a.Ordner = Nutzerdaten;
+        if (!Nutzerdaten) {
+            a.Was = Startauftrag::Art::Beenden;
+            a.Rueckgabe = Rueckgabe_Ordnerfehler;
+            a.Fehler = std::string(Programm) +
+                       ": --user-data needs XDG_DATA_HOME or HOME to find the user's data "
+                       "folder, and neither is set.\n";
+            return a;
+        }
+        a.Ordner = *Nutzerdaten;
     }
     a.Sofort_beenden = Parser.isSet(Sofort);
     return a;
 }
 
-std::filesystem::path Nutzerdatenordner() {
-    // GenericDataLocation is $XDG_DATA_HOME, or ~/.local/share when that is unset.
-    const QString Basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return std::filesystem::path(Basis.toStdString()) / Programm;
+std::optional<std::filesystem::path> Nutzerdatenordner() {
+    // As the XDG base directories have it: $XDG_DATA_HOME when it is an absolute path, else
+    // $HOME/.local/share. The bytes as they stand; a name need not be valid in any encoding.
+    const auto Variable = [](const char* Name) -> std::filesystem::path {
+        const char* Wert = std::getenv(Name);
+        return Wert != nullptr ? std::filesystem::path(Wert) : std::filesystem::path();
+    };
+    if (const std::filesystem::path Xdg = Variable("XDG_DATA_HOME"); Xdg.is_absolute())
+        return Xdg / Programm;
+    if (const std::filesystem::path Heim = Variable("HOME"); Heim.is_absolute())
+        return Heim / ".local/share" / Programm;
+    return std::nullopt;
 }
 
 std::optional<std::string> Datenordner_anlegen(const std::filesystem::path& Ordner) {
@@ -131,6 +160,6 @@ std::optional<std::string> Datenordner_anlegen(const std::filesystem::path& Ordn
     std::filesystem::create_directories(Ordner, f);
     if (!f && std::filesystem::is_directory(Ordner, f)) return std::nullopt;
     if (!f) f = std::make_error_code(std::errc::not_a_directory);
-    return std::string(Programm) + ": cannot use '" + Ordner.string() +
+    return std::string(Programm) + ": cannot use '" + Sichtbar(Voller_Pfad(Ordner).native()) +
            "' as the folder for the record: " + f.message() + "\n";
 }

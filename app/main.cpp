@@ -1,30 +1,128 @@
+#include <unistd.h>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/befehlszeile.h"
+#include "records/spielerdaten.h"
+#include "texts/startfehler.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/main/sitzungsende.h"
 
+namespace {
+
+std::string_view Umgebung(const char* Name) {
+    const char* Wert = std::getenv(Name);
+    return Wert != nullptr ? Wert : "";
+}
+
+// The value of one of Qt's own options (-platform, -display; also with two dashes), else the
+// environment variable that stands in for it.
+std::string_view Qt_Wunsch(int argc, char** argv, std::string_view Option, const char* Variable) {
+    std::string_view Wunsch = Umgebung(Variable);
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a.starts_with("--")) a.remove_prefix(1);
+        if (a.starts_with('-') && a.substr(1) == Option) Wunsch = argv[i + 1];
+    }
+    return Wunsch;
+}
+
+// True unless a platform without a window system (offscreen, minimal, vnc, ...) is asked for:
+// nothing, or only X11 and Wayland ("xcb", "wayland;xcb", "wayland-egl:options").
+bool Braucht_Anzeige(std::string_view Wunsch) {
+    while (!Wunsch.empty()) {
+        const std::size_t Ende = Wunsch.find(';');
+        const std::string_view Eintrag = Wunsch.substr(0, Ende);
+        if (!Eintrag.starts_with("xcb") && !Eintrag.starts_with("wayland")) return false;
+        Wunsch = Ende == std::string_view::npos ? std::string_view() : Wunsch.substr(Ende + 1);
+    }
+    return true;
+}
+
+// While QApplication connects to the display, Qt's own messages are held back: when the
+// connection fails, Qt would print several lines and abort; the player gets one line instead
+// and the exit status 1. When it succeeds, the held messages go out as Qt would have printed
+// them.
+struct Zurueckgehalten {
+    QtMsgType Art;
+    QByteArray Kategorie;
+    QString Text;
+};
+std::vector<Zurueckgehalten> g_zurueckgehalten;
+QtMessageHandler g_bisher = nullptr;
+std::string g_keine_anzeige;
+
+void Beim_Verbinden(QtMsgType Art, const QMessageLogContext& Kontext, const QString& Text) {
+    if (Art == QtFatalMsg) {
+        std::fputs(g_keine_anzeige.c_str(), stderr);
+        std::fflush(stderr);
+        ::_exit(Rueckgabe_Startfehler);
+    }
+    g_zurueckgehalten.push_back({Art, QByteArray(Kontext.category), Text});
+}
+
+void Zurueckgehaltene_ausgeben() {
+    qInstallMessageHandler(g_bisher);
+    for (const Zurueckgehalten& z : g_zurueckgehalten) {
+        const QMessageLogContext Kontext(nullptr, 0, nullptr, z.Kategorie.constData());
+        qt_message_output(z.Art, Kontext, z.Text);
+    }
+    g_zurueckgehalten.clear();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The command line is settled before QApplication exists: --help, --version and mistakes
-    // need no display and open no window.
+    // need no display and open no window. Each argument keeps its bytes (see
+    // Befehlszeile_auswerten).
     QStringList Argumente;
-    for (int i = 0; i < argc; ++i) Argumente << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) Argumente << QString::fromLatin1(argv[i]);
     const Startauftrag Auftrag = Befehlszeile_auswerten(Argumente, Nutzerdatenordner());
     std::fputs(Auftrag.Ausgabe.c_str(), stdout);
     std::fputs(Auftrag.Fehler.c_str(), stderr);
     if (Auftrag.Was == Startauftrag::Art::Beenden) return Auftrag.Rueckgabe;
+
     if (const auto Fehler = Datenordner_anlegen(Auftrag.Ordner)) {
         std::fputs(Fehler->c_str(), stderr);
         return Rueckgabe_Ordnerfehler;
     }
 
+    const bool Anzeige_noetig =
+        Braucht_Anzeige(Qt_Wunsch(argc, argv, "platform", "QT_QPA_PLATFORM"));
+    const std::string_view Display = Qt_Wunsch(argc, argv, "display", "DISPLAY");
+    // Every run starts in German, and so does what it says before its window is up.
+    g_keine_anzeige = Keine_Anzeige(Display, Umgebung("WAYLAND_DISPLAY"), true);
+    if (Anzeige_noetig && Display.empty() && Umgebung("WAYLAND_DISPLAY").empty()) {
+        std::fputs(g_keine_anzeige.c_str(), stderr);
+        return Rueckgabe_Startfehler;
+    }
+
+    if (Anzeige_noetig) g_bisher = qInstallMessageHandler(Beim_Verbinden);
     QApplication app(argc, argv);
+    if (Anzeige_noetig) Zurueckgehaltene_ausgeben();
     app.setApplicationName("Varnel");
     app.setApplicationVersion(VARNEL_VERSION);
     // Names the desktop entry, so the desktop shows its icon for the window.
     app.setDesktopFileName("org.varnel.Varnel");
+
+    // One running game per record: a second one would overwrite the first one's games.
+    const Ordnersperre Sperre(Auftrag.Ordner);
+    if (Sperre.belegt()) {
+        const std::string Text =
+            Belegthinweis(Datenablage(Auftrag.Ordner).Anzeigepfad(Spielerdatei), true);
+        std::fputs(("varnel: " + Text + "\n").c_str(), stderr);
+        if (!Auftrag.Sofort_beenden)
+            QMessageBox::warning(nullptr, "Varnel", QString::fromStdString(Text));
+        return Rueckgabe_Startfehler;
+    }
+
     frm_Varnel Fenster(nullptr, Auftrag.Ordner);
     // A logout, a shutdown, a closed terminal or Ctrl+C ends the game as its close box does.
     const Sitzungsende Ende([&Fenster] { Fenster.Speichern_und_Beenden(); });

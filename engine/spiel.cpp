@@ -19,6 +19,11 @@ private:
     bool& m_flag;
 };
 
+// The credit after a game won or lost with Einsatz at stake.
+std::int32_t Kredit_nach(const Spielerdaten& D, bool Gewinn) {
+    return Begrenzt_addieren(D.Kredit, Gewinn ? std::int64_t{D.Einsatz} : -std::int64_t{D.Einsatz});
+}
+
 bool Auf_dem_Brett(int Zeile, int Spalte) {
     return Zeile >= 1 && Zeile <= Brettgroesse && Spalte >= 1 && Spalte <= Brettgroesse;
 }
@@ -82,9 +87,19 @@ void Spiel::Wuerfeln() {
 bool Spiel::Einsatz_abrechnen() {
     const Abrechnung Art = std::exchange(m_offen, Abrechnung::keine);
     if (Art == Abrechnung::keine || D.Einsatz <= 0) return false;
-    D.Kredit = Begrenzt_addieren(
-        D.Kredit, Art == Abrechnung::Gewinn ? std::int64_t{D.Einsatz} : -std::int64_t{D.Einsatz});
+    D.Kredit = Kredit_nach(D, Art == Abrechnung::Gewinn);
     return true;
+}
+
+void Spiel::Spielende_sichern() {
+    Spielerdaten Stand = D;
+    if (m_offen != Abrechnung::keine && Stand.Einsatz > 0) {
+        const bool Gewinn = m_offen == Abrechnung::Gewinn;
+        Stand.Kredit = Kredit_nach(Stand, Gewinn);
+        if (Gewinn && Stand.Kredit > Kreditgrenze) Stand = Spielerdaten{};
+    }
+    const Schreibergebnis Ergebnis = m_ablage.Datei_schreiben(Stand, Spielerdatei);
+    if (Nach_dem_Sichern) Nach_dem_Sichern(Ergebnis);
 }
 
 void Spiel::Offenen_Einsatz_abrechnen() {
@@ -99,6 +114,7 @@ void Spiel::Verloren() {
     m_offen = Abrechnung::Verlust;
     Z.Spieler = false;
     Z.Zweiter_Zug = false;
+    Spielende_sichern();
     A.Ereignisse_abarbeiten();
     A.Meldung_setzen(Meldung::Verloren(m_tysk));
     A.Zug_setzen("");
@@ -115,6 +131,7 @@ void Spiel::Remis_durch_Wurf() {
     D.remis_partien = Begrenzt_addieren(D.remis_partien, 1);
     Z.Spieler = false;
     Z.Zweiter_Zug = false;
+    Spielende_sichern();
     A.Ereignisse_abarbeiten();
     A.Meldung_setzen(Meldung::Remis(m_tysk));
     A.Zug_setzen("");
@@ -148,6 +165,7 @@ void Spiel::Stein_setzen(int Zeile, int Spalte) {
         m_offen = Abrechnung::Gewinn;
         Z.Spieler = false;
         Z.Zweiter_Zug = false;
+        Spielende_sichern();
         A.Meldung_setzen(Meldung::Gewonnen(m_tysk));
         A.Zug_setzen("");
         A.Statistik_zeigen();
@@ -170,6 +188,7 @@ void Spiel::Stein_setzen(int Zeile, int Spalte) {
         D.remis_partien = Begrenzt_addieren(D.remis_partien, 1);
         Z.Spieler = false;
         Z.Zweiter_Zug = false;
+        Spielende_sichern();
         A.Meldung_setzen(Meldung::Remis(m_tysk));
         A.Zug_setzen("");
         A.Statistik_zeigen();

@@ -3,6 +3,7 @@
 // The game's three entry points: a new game, a throw, a stone set by the player.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
@@ -27,6 +28,10 @@ public:
     // the record written at exit holds it; the rest of that game's end settles nothing more.
     void Offenen_Einsatz_abrechnen();
 
+    // Told the outcome of the write that every game's end makes, so that a crash later in the
+    // run loses at most the game then in progress.
+    std::function<void(const Schreibergebnis&)> Nach_dem_Sichern;
+
 private:
     enum class Abrechnung { keine, Gewinn, Verlust };
 
@@ -34,6 +39,9 @@ private:
     void Remis_durch_Wurf();
     // Settles the stake of the ended game, if it has not been settled yet and is above 0.
     bool Einsatz_abrechnen();
+    // Writes the player file as the end of the program would write it now: the ended game
+    // counted and its stake settled (whether or not the credit shows it yet).
+    void Spielende_sichern();
 
     Spielzustand& Z;
     Spielerdaten& D;

@@ -5,11 +5,13 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <random>
+#include <vector>
 
 #include "records/fehlergrund.h"
 
@@ -89,6 +91,66 @@ int Zwischendatei_anlegen(const fs::path& Datei, fs::path& Name, int& fd) {
     return EEXIST;
 }
 
+// The kernel's protected_symlinks rule, applied whether or not the system switched it on: in a
+// sticky folder anyone may write to, a link is followed only when it belongs to the user or to
+// the folder's owner. Otherwise another user could aim our write at any file of ours.
+int Verknuepfung_pruefen(const fs::path& Verknuepfung, const struct stat& Eigene) {
+    if (Eigene.st_uid == ::geteuid()) return 0;
+    struct stat Ordner {};
+    if (::stat(Ordner_von(Verknuepfung).c_str(), &Ordner) != 0) return errno;
+    const bool offen = (Ordner.st_mode & S_ISVTX) != 0 && (Ordner.st_mode & S_IWOTH) != 0;
+    if (!offen || Ordner.st_uid == Eigene.st_uid) return 0;
+    return Fremde_Verknuepfung;
+}
+
+// The names of a file's extended attributes (ACLs among them), from a listxattr-like call.
+template <class Auflisten>
+int Attributnamen(Auflisten&& Liste, std::vector<std::string>& Namen) {
+    Namen.clear();
+    for (int Versuch = 0; Versuch < 3; ++Versuch) {
+        const ssize_t Groesse = Liste(nullptr, 0);
+        if (Groesse < 0) return errno == ENOTSUP ? 0 : errno;
+        std::string Puffer(static_cast<std::size_t>(Groesse), '\0');
+        const ssize_t n = Liste(Puffer.data(), Puffer.size());
+        if (n < 0 && errno == ERANGE) continue;  // grew meanwhile
+        if (n < 0) return errno;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n);) {
+            const std::size_t Ende = Puffer.find('\0', i);
+            Namen.push_back(Puffer.substr(i, Ende - i));
+            i = Ende + 1;
+        }
+        return 0;
+    }
+    return ERANGE;
+}
+
+// Gives the new file fd exactly the extended attributes of Datei: an ACL or a label the new
+// file did not get is copied, one it got from the folder's defaults is removed. Fails where
+// that is not allowed; the caller then writes in place, which keeps them all.
+int Attribute_uebernehmen(const fs::path& Datei, int fd) {
+    std::vector<std::string> Alte, Neue;
+    if (const int e = Attributnamen(
+            [&](char* p, std::size_t n) { return ::listxattr(Datei.c_str(), p, n); }, Alte))
+        return e;
+    if (const int e =
+            Attributnamen([&](char* p, std::size_t n) { return ::flistxattr(fd, p, n); }, Neue))
+        return e;
+    for (const std::string& Name : Neue)
+        if (std::find(Alte.begin(), Alte.end(), Name) == Alte.end() &&
+            ::fremovexattr(fd, Name.c_str()) != 0)
+            return errno;
+    for (const std::string& Name : Alte) {
+        const ssize_t Groesse = ::getxattr(Datei.c_str(), Name.c_str(), nullptr, 0);
+        if (Groesse < 0) return errno;
+        std::string Wert(static_cast<std::size_t>(Groesse), '\0');
+        const ssize_t n = ::getxattr(Datei.c_str(), Name.c_str(), Wert.data(), Wert.size());
+        if (n < 0) return errno;
+        if (::fsetxattr(fd, Name.c_str(), Wert.data(), static_cast<std::size_t>(n), 0) != 0)
+            return errno;
+    }
+    return 0;
+}
+
 struct Ersetzversuch {
     int Fehlernummer = 0;
     bool umbenannt = false;  // the new content stands at Datei (later failures cannot undo that)
@@ -105,10 +167,18 @@ Ersetzversuch Ueber_Zwischendatei(const fs::path& Datei, std::string_view Inhalt
 
     int Fehler = 0;
     if (Alt != nullptr) {
-        // Keep owner and rights. The owner can only be kept where the system lets us (root, or
-        // a group we are in); the owner first, as chown clears set-id bits.
-        (void)::fchown(f.fd(), Alt->st_uid, Alt->st_gid);
-        if (::fchmod(f.fd(), Alt->st_mode & 07777) != 0) Fehler = errno;
+        // The new file must be the old one in all but content: owner, group, rights, ACL and
+        // other attributes. Where it cannot be (the old owner is someone else, the group one
+        // the user is not in), the attempt fails and the caller writes in place. The owner
+        // first, as chown clears set-id bits.
+        struct stat Neu {};
+        if (::fstat(f.fd(), &Neu) != 0)
+            Fehler = errno;
+        else if ((Neu.st_uid != Alt->st_uid || Neu.st_gid != Alt->st_gid) &&
+                 ::fchown(f.fd(), Alt->st_uid, Alt->st_gid) != 0)
+            Fehler = errno;
+        if (Fehler == 0 && ::fchmod(f.fd(), Alt->st_mode & 07777) != 0) Fehler = errno;
+        if (Fehler == 0) Fehler = Attribute_uebernehmen(Datei, f.fd());
     }
     if (Fehler == 0) Fehler = Alles_schreiben(f.fd(), Inhalt, 0);
     if (Fehler == 0 && ::fsync(f.fd()) != 0) Fehler = errno;
@@ -211,6 +281,10 @@ fs::path Verknuepfung_folgen(const fs::path& Ziel, int& Fehlernummer) {
             return Datei;
         }
         if (!S_ISLNK(st.st_mode)) return Datei;
+        if (const int e = Verknuepfung_pruefen(Datei, st)) {
+            Fehlernummer = e;
+            return Datei;
+        }
         std::array<char, 4096> Puffer;
         const ssize_t Laenge = ::readlink(Datei.c_str(), Puffer.data(), Puffer.size());
         if (Laenge < 0 || static_cast<std::size_t>(Laenge) >= Puffer.size()) {
@@ -295,4 +369,21 @@ void Zwischendateien_entfernen(const fs::path& Ordner, std::string_view Dateinam
         ::unlinkat(Ordner_fd, Eintrag->d_name, 0);
     }
     ::closedir(Verzeichnis);
+}
+
+Ordnersperre::Ordnersperre(const fs::path& Ordner)
+    : m_fd(::open(Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (m_fd < 0) {
+        m_fehler = errno;
+        return;
+    }
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        m_fehler = errno;
+        break;
+    }
+}
+
+Ordnersperre::~Ordnersperre() {
+    if (m_fd >= 0) ::close(m_fd);
 }

@@ -13,8 +13,14 @@
 //     no temporary file possible (folder not writable, disk full, ...):
 //         Datei overwritten in place from its first byte, truncated, fsynced
 //
-// A file that exists but is not writable for the user is never replaced.
+// The temporary file must take the old file's owner, group, rights, ACL and other extended
+// attributes; where it cannot (the user may not give it the old owner or group), the file is
+// written in place, which keeps them and its inode.
+//
+// A file that exists but is not writable for the user is never replaced, and a link that
+// another user planted in a sticky folder anyone may write to is never followed.
 
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -47,8 +53,9 @@ Dateianfang Anfang_lesen(int fd);
 Schreibergebnis Datei_ersetzen(const std::filesystem::path& Ziel, std::string_view Inhalt);
 
 // Where Ziel leads after following symbolic links in its last component (Ziel itself when it is
-// no link). Fails with ELOOP after 40 links, as the kernel does. A dangling link leads to the
-// missing file it names.
+// no link). Fails with ELOOP after 40 links, as the kernel does, and with Fremde_Verknuepfung
+// at a link that the kernel's protected_symlinks rule would not follow. A dangling link leads
+// to the missing file it names.
 std::filesystem::path Verknuepfung_folgen(const std::filesystem::path& Ziel, int& Fehlernummer);
 
 // Moves Datei (whatever it is; a link is moved, not its target) to the first free name of
@@ -62,3 +69,24 @@ bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname);
 // Removes the temporary files for Dateiname in Ordner that a killed or crashed write left
 // behind: only regular files of the user with our temporary name that no running write holds.
 void Zwischendateien_entfernen(const std::filesystem::path& Ordner, std::string_view Dateiname);
+
+// One running game per record folder: an advisory lock on the folder itself, held while the
+// object lives. The kernel drops it when the process ends in whatever way, so a crashed game
+// never blocks the next start, and no lock file is left lying about.
+class Ordnersperre {
+public:
+    explicit Ordnersperre(const std::filesystem::path& Ordner);
+    ~Ordnersperre();
+    Ordnersperre(const Ordnersperre&) = delete;
+    Ordnersperre& operator=(const Ordnersperre&) = delete;
+
+    // Another process holds the folder.
+    bool belegt() const { return m_fehler == EWOULDBLOCK; }
+    // errno of a lock that could not be taken (EWOULDBLOCK when belegt; a folder that cannot be
+    // opened or a file system without locks gives others); 0 when held.
+    int Fehlernummer() const { return m_fehler; }
+
+private:
+    int m_fd = -1;
+    int m_fehler = 0;
+};

@@ -92,6 +92,24 @@ std::string Mangelgrund(Mangel Art, bool Tysk) {
     return {};
 }
 
+Datenablage::Datenablage(fs::path Ordner)
+    : m_ordner(std::move(Ordner)), m_ordner_beim_start(Voller_Pfad(m_ordner)) {}
+
+fs::path Datenablage::Voller_Pfad_von(const fs::path& Datei) const {
+    // A working folder deleted while the game runs has no name any more; the one it had at
+    // the start is the one the player knows.
+    std::error_code Fehler;
+    (void)fs::current_path(Fehler);
+    if (!Fehler || Datei.is_absolute()) return Voller_Pfad(Datei);
+    const fs::path Relativ = Datei.lexically_relative(m_ordner);
+    return (m_ordner_beim_start / (Relativ.empty() ? Datei.filename() : Relativ))
+        .lexically_normal();
+}
+
+std::string Datenablage::Anzeigepfad(std::string_view Dateiname) const {
+    return Sichtbar(Voller_Pfad_von(Pfad(Dateiname)).native());
+}
+
 Schreibergebnis Datenablage::Datei_schreiben(const Spielerdaten& Daten,
                                              std::string_view Dateiname) const {
     if (m_gesperrt != 0 && Dateiname == Spielerdatei)
@@ -125,7 +143,11 @@ struct Befund {
     Mangel Inhalt = Mangel::keiner;
 };
 
-Befund Untersuchen(const fs::path& Datei) {
+Befund Untersuchen(const fs::path& Name) {
+    // Links are followed here as the writer follows them, so both refuse the same ones.
+    int Fehler = 0;
+    const fs::path Datei = Verknuepfung_folgen(Name, Fehler);
+    if (Fehler != 0) return {std::nullopt, Fehler};
     struct stat st {};
     if (::stat(Datei.c_str(), &st) != 0) return {std::nullopt, errno};
     if (!S_ISREG(st.st_mode)) return {std::nullopt, 0, Mangel::keine_Datei};

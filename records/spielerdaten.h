@@ -87,7 +87,7 @@ struct Ladeergebnis {
 // The data files of one folder (the working directory in the game).
 class Datenablage {
 public:
-    explicit Datenablage(std::filesystem::path Ordner = ".") : m_ordner(std::move(Ordner)) {}
+    explicit Datenablage(std::filesystem::path Ordner = ".");
 
     // Removes what interrupted writes left behind, then fills the record from the player file.
     Ladeergebnis Datei_laden(Spielerdaten& Daten);
@@ -99,10 +99,17 @@ public:
     void Reste_entfernen() const;
 
     std::filesystem::path Pfad(std::string_view Dateiname) const { return m_ordner / Dateiname; }
+    // Datei (a path below the folder, as Pfad gives it) made absolute and clean for the player,
+    // as the working folder is named now, or as it was named at the start when it has been
+    // deleted since.
+    std::filesystem::path Voller_Pfad_von(const std::filesystem::path& Datei) const;
+    // The full path of a data file as the player is shown it (Sichtbar).
+    std::string Anzeigepfad(std::string_view Dateiname) const;
     // errno why the player file is left alone for this run (see Ladeergebnis), else 0.
     int Spielerdatei_gesperrt() const { return m_gesperrt; }
 
 private:
     std::filesystem::path m_ordner;
+    std::filesystem::path m_ordner_beim_start;  // absolute
     int m_gesperrt = 0;
 };

@@ -5,7 +5,7 @@
 namespace {
 
 std::string Pfad_von(const Datenablage& Ablage, std::string_view Dateiname) {
-    return Voller_Pfad(Ablage.Pfad(Dateiname)).string();
+    return Ablage.Anzeigepfad(Dateiname);
 }
 
 std::string In_Anfuehrung(const std::string& Text, bool Tysk) {
@@ -48,7 +48,8 @@ std::string Ladehinweis(const Ladeergebnis& Laden, const Datenablage& Ablage, bo
                              : "It could not be moved aside (" +
                                    Fehlergrund(Laden.Schreiben.Fehlernummer, false) + "). ") +
                        Nicht_gespeichert();
-            const std::string Beiseite = In_Anfuehrung(Voller_Pfad(Laden.Beiseite).string(), Tysk);
+            const std::string Beiseite =
+                In_Anfuehrung(Sichtbar(Ablage.Voller_Pfad_von(Laden.Beiseite).native()), Tysk);
             Text += Tysk ? " Das Spiel beginnt mit einem neuen Spielstand.\n\nDie alte Datei liegt "
                            "jetzt unter " +
                                Beiseite + "."

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "partie.h"
 
 namespace {
@@ -242,6 +244,51 @@ TEST(Spielende, WurfWaehrendDerFensterUndBeendenMittendrin) {
             EXPECT_EQ(p.D.Kredit, 5000 + 40 * f.Vorzeichen) << Fall;
         }
     }
+}
+
+// A crash once a game has ended loses nothing of it: from the moment its statistics are shown,
+// the file holds the game counted and its stake settled, the very bytes the exit would write.
+TEST(Spielende, DieDateiHaeltJedesBeendeteSpiel) {
+    for (const Spielende& f : Alle_Spielenden()) {
+        Partie p(f.Brett, f.Spieler_am_Zug);
+        if (f.Vorzeichen == -1) {
+            p.Z.Feld_Wuerfel.setzen(9, 1);
+            p.Z.Feld_Wuerfel.setzen(9, 2);
+            p.Z.Feld_Wuerfel.setzen(9, 3);
+        }
+        p.D = {3, 2, 1, 6, 5000, 40, 7};
+        p.Ordner.Schreiben("Gorma_.dat", Dateiinhalt(p.D));
+        std::vector<Schreibergebnis> Gesichert;
+        p.S.Nach_dem_Sichern = [&](const Schreibergebnis& e) { Gesichert.push_back(e); };
+        std::string Beim_Absturz;
+        p.A.Bei_Statistik = [&] { Beim_Absturz = p.Ordner.Lesen("Gorma_.dat"); };
+        f.Entscheiden(p);
+
+        const Spielerdaten Erwartet{3 + (f.Vorzeichen == 1),
+                                    2 + (f.Vorzeichen == -1),
+                                    1 + (f.Vorzeichen == 0),
+                                    6,
+                                    5000 + 40 * f.Vorzeichen,
+                                    40,
+                                    7};
+        EXPECT_EQ(Beim_Absturz, Dateiinhalt(Erwartet)) << f.Name;
+        EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), Dateiinhalt(p.D)) << f.Name;
+        ASSERT_EQ(Gesichert.size(), 1u) << f.Name;
+        EXPECT_TRUE(Gesichert[0]) << f.Name << ": " << Gesichert[0].Fehler;
+    }
+}
+
+// A write that fails is reported, and the game goes on.
+TEST(Spielende, EinFehlgeschlagenesSichernWirdGemeldet) {
+    Partie p(Spalte_fast_voll);
+    std::filesystem::create_directory(p.Ordner / "Gorma_.dat");
+    std::vector<Schreibergebnis> Gesichert;
+    p.S.Nach_dem_Sichern = [&](const Schreibergebnis& e) { Gesichert.push_back(e); };
+    p.Wurf({{{1, 5}, {2, 5}, {3, 7}}});
+    ASSERT_EQ(Gesichert.size(), 1u);
+    EXPECT_EQ(Gesichert[0].Fehlernummer, EISDIR);
+    EXPECT_EQ(p.D.remis_partien, 1);
+    EXPECT_EQ(p.A.Aufrufe.back(), "Geldmenue_freigeben(1)") << "a new game follows";
 }
 
 }  // namespace

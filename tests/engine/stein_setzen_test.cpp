@@ -180,7 +180,7 @@ TEST(SteinSetzen, GewinnRechnetDenEinsatzAbUndSetztUeberDerGrenzeZurueck) {
             EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
         } else {
             EXPECT_EQ(p.D, (Spielerdaten{4, 2, 1, 6, f.Kredit + f.Einsatz, f.Einsatz, 7}));
-            EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), "old\r\n") << "only the reset writes";
+            EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), Dateiinhalt(p.D)) << "the game's end writes";
         }
     }
 }

@@ -5,11 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "records/spielerdaten.h"
 
 #include "tests/temp_ordner.h"
 
@@ -54,6 +63,10 @@ const Fall Faelle[] = {
     {"zweimal data-dir",     {"--data-dir", "a", "--data-dir", "b"},  Art::Beenden, 2, "",        "", "more than once"},
     {"beide Orte",           {"--data-dir", "a", "--user-data"},      Art::Beenden, 2, "",        "", "two places"},
     {"Argument",             {"spiel.dat"},                           Art::Beenden, 2, "",        "", "Unexpected argument 'spiel.dat'."},
+    // Each byte of a name arrives as it is; shown, what is not UTF-8 is escaped.
+    {"data-dir ohne UTF-8",  {"--data-dir", "/tmp/n/caf\xe9"},       Art::Spielen, 0, "/tmp/n/caf\xe9", "", ""},
+    {"data-dir in UTF-8",    {"--data-dir", "/tmp/n/caf\xc3\xa9"},  Art::Spielen, 0, "/tmp/n/caf\xc3\xa9", "", ""},
+    {"Argument ohne UTF-8",  {"x\xe9\n"},                           Art::Beenden, 2, "",        "", "Unexpected argument 'x\\xE9\\x0A'."},
 };
 // clang-format on
 
@@ -61,7 +74,7 @@ TEST(Befehlszeile, Tabelle) {
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.Name);
         QStringList Argumente{"/usr/games/varnel"};
-        for (const char* a : f.Argumente) Argumente << a;
+        for (const char* a : f.Argumente) Argumente << QString::fromLatin1(a);
         const Startauftrag a = Befehlszeile_auswerten(Argumente, "/nutzer/varnel");
         EXPECT_EQ(a.Was, f.Was);
         EXPECT_EQ(a.Rueckgabe, f.Rueckgabe);
@@ -91,11 +104,34 @@ TEST(Befehlszeile, HilfeNenntNurDieOptionenFuerNutzer) {
         EXPECT_FALSE(Enthaelt(a.Ausgabe, Teil)) << Teil << " shown in:\n" << a.Ausgabe;
 }
 
-TEST(Befehlszeile, NutzerdatenordnerFolgtXdgDataHome) {
-    const QByteArray vorher = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/tmp/xdg-probe");
-    EXPECT_EQ(Nutzerdatenordner(), std::filesystem::path("/tmp/xdg-probe/varnel"));
-    vorher.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", vorher);
+TEST(Befehlszeile, NutzerdatenordnerAusXdgDataHomeOderHome) {
+    const QByteArray Xdg_vorher = qgetenv("XDG_DATA_HOME"), Home_vorher = qgetenv("HOME");
+    struct Fall {
+        const char* Xdg;  // nullptr: unset
+        const char* Home;
+        std::optional<std::filesystem::path> Ordner;
+    };
+    for (const Fall& f : {
+             Fall{"/tmp/xdg-probe", "/h", "/tmp/xdg-probe/varnel"},
+             Fall{"/tmp/caf\xe9", "/h", "/tmp/caf\xe9/varnel"},
+             Fall{"relativ", "/h", "/h/.local/share/varnel"},
+             Fall{nullptr, "/h/caf\xe9", "/h/caf\xe9/.local/share/varnel"},
+             Fall{"", "/h", "/h/.local/share/varnel"},
+             Fall{nullptr, nullptr, std::nullopt},
+             Fall{nullptr, "", std::nullopt},
+         }) {
+        f.Xdg ? qputenv("XDG_DATA_HOME", f.Xdg) : qunsetenv("XDG_DATA_HOME");
+        f.Home ? qputenv("HOME", f.Home) : qunsetenv("HOME");
+        EXPECT_EQ(Nutzerdatenordner(), f.Ordner)
+            << (f.Xdg ? f.Xdg : "-") << " " << (f.Home ? f.Home : "-");
+    }
+    Xdg_vorher.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", Xdg_vorher);
+    Home_vorher.isNull() ? qunsetenv("HOME") : qputenv("HOME", Home_vorher);
+
+    const Startauftrag a = Befehlszeile_auswerten({"varnel", "--user-data"}, std::nullopt);
+    EXPECT_EQ(a.Was, Art::Beenden);
+    EXPECT_EQ(a.Rueckgabe, 1);
+    EXPECT_TRUE(Enthaelt(a.Fehler, "neither is set")) << a.Fehler;
 }
 
 TEST(Datenordner, NeuVorhandenUnmoeglich) {
@@ -220,6 +256,169 @@ TEST(Programm, SpielstandLiegtImGewaehltenOrdner) {
             EXPECT_FALSE(std::filesystem::exists(o / "arbeit/Gorma_.dat"));
         }
     }
+}
+
+// Runs the game with arguments and environment as raw bytes, which QProcess cannot pass.
+Lauf Roh_starten(const std::vector<std::string>& Argumente, const std::filesystem::path& Ordner,
+                 const std::vector<std::string>& Umgebung) {
+    std::vector<std::string> a{VARNEL_PROGRAMM};
+    a.insert(a.end(), Argumente.begin(), Argumente.end());
+    std::vector<char*> argv, envp;
+    for (std::string& x : a) argv.push_back(x.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> u = Umgebung;
+    for (std::string& x : u) envp.push_back(x.data());
+    envp.push_back(nullptr);
+    const std::string Aus = (Ordner / "aus.txt").string(), Fehl = (Ordner / "fehler.txt").string();
+    posix_spawn_file_actions_t Aktionen;
+    posix_spawn_file_actions_init(&Aktionen);
+    posix_spawn_file_actions_addopen(&Aktionen, 1, Aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&Aktionen, 2, Fehl.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addchdir_np(&Aktionen, Ordner.c_str());
+    pid_t Kind = 0;
+    const int e = posix_spawn(&Kind, argv[0], &Aktionen, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&Aktionen);
+    if (e != 0) return {-1, "", "posix_spawn failed"};
+    int Status = 0;
+    ::waitpid(Kind, &Status, 0);
+    const auto Lesen = [](const std::string& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string Fehler = Lesen(Fehl), Ausgabe = Lesen(Aus);
+    std::filesystem::remove(Aus);
+    std::filesystem::remove(Fehl);
+    if (!WIFEXITED(Status))
+        return {-1, Ausgabe, Fehler + " (signal " + std::to_string(WTERMSIG(Status)) + ")"};
+    return {WEXITSTATUS(Status), Ausgabe, Fehler};
+}
+
+std::vector<std::string> Roh_Offscreen(const Temp_Ordner& Heim) {
+    std::vector<std::string> u{"QT_QPA_PLATFORM=offscreen", "HOME=" + Heim.Pfad().string()};
+    for (const char* v : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* w = std::getenv(v)) u.push_back(std::string(v) + "=" + w);
+    return u;
+}
+
+// A folder whose name is not UTF-8 is used as it is named, from the command line and from the
+// environment; no look-alike folder appears beside it.
+TEST(Programm, OrdnerNameOhneUtf8) {
+    Temp_Ordner o;
+    const std::string Cafe = (o / "caf\xe9").string();
+    const std::string Stand = "3\r\n1\r\n2\r\n6\r\n10\r\n4990\r\n58\r\n";
+    struct Aufruf {
+        const char* Name;
+        std::vector<std::string> Argumente, Umgebung;
+        std::string Datei;
+    };
+    for (const Aufruf& a : {
+             Aufruf{"--data-dir", {"--data-dir", Cafe}, {}, Cafe + "/Gorma_.dat"},
+             Aufruf{"XDG_DATA_HOME",
+                    {"--user-data"},
+                    {"XDG_DATA_HOME=" + Cafe},
+                    Cafe + "/varnel/Gorma_.dat"},
+         }) {
+        SCOPED_TRACE(a.Name);
+        std::filesystem::create_directories(std::filesystem::path(a.Datei).parent_path());
+        std::ofstream(a.Datei, std::ios::binary) << Stand;
+        std::vector<std::string> u = Roh_Offscreen(o);
+        u.insert(u.end(), a.Umgebung.begin(), a.Umgebung.end());
+        std::vector<std::string> Argumente = a.Argumente;
+        Argumente.push_back("--quit-after-start");
+        const Lauf l = Roh_starten(Argumente, o.Pfad(), u);
+        EXPECT_EQ(l.Rueckgabe, 0) << l.Fehler;
+        EXPECT_EQ(o.Lesen(std::filesystem::path(a.Datei).lexically_relative(o.Pfad()).string()),
+                  Stand)
+            << "the record was read and written back where it is";
+        EXPECT_FALSE(std::filesystem::exists(o / "caf\xef\xbf\xbd"));
+        std::filesystem::remove_all(Cafe);
+    }
+}
+
+// Started where no window can open, the game says so in one line and ends with status 1.
+TEST(Programm, OhneAnzeigeEineZeile) {
+    Temp_Ordner o;
+    struct Aufruf {
+        const char* Name;
+        std::vector<std::string> Umgebung;
+        std::string Fehler;
+    };
+    for (const Aufruf& a : {
+             Aufruf{"nichts gesetzt",
+                    {},
+                    "varnel: Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n"},
+             Aufruf{"kein Server",
+                    {"DISPLAY=:97"},
+                    "varnel: Keine Verbindung zur Anzeige (DISPLAY=:97).\n"},
+             Aufruf{"xcb ausdruecklich",
+                    {"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"},
+                    "varnel: Keine Verbindung zur Anzeige (DISPLAY=:97).\n"},
+         }) {
+        SCOPED_TRACE(a.Name);
+        std::vector<std::string> u = Roh_Offscreen(o);
+        u.erase(u.begin());  // no platform of its own
+        u.insert(u.end(), a.Umgebung.begin(), a.Umgebung.end());
+        const Lauf l = Roh_starten({"--data-dir", (o / "d").string()}, o.Pfad(), u);
+        EXPECT_EQ(l.Rueckgabe, 1) << l.Fehler;
+        EXPECT_EQ(l.Fehler, a.Fehler);
+        EXPECT_FALSE(std::filesystem::exists(o / "d/Gorma_.dat"));
+    }
+    // A platform without a display, asked for on the command line, needs none.
+    std::vector<std::string> u = Roh_Offscreen(o);
+    u.erase(u.begin());
+    const Lauf l = Roh_starten({"-platform", "offscreen", "--quit-after-start"}, o.Pfad(), u);
+    EXPECT_EQ(l.Rueckgabe, 0) << l.Fehler;
+    EXPECT_TRUE(std::filesystem::exists(o / "Gorma_.dat"));
+
+    // --user-data with neither HOME nor XDG_DATA_HOME names no folder, not "/".
+    const Lauf n = Roh_starten({"--user-data"}, o.Pfad(), {"QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(n.Rueckgabe, 1) << n.Fehler;
+    EXPECT_TRUE(Enthaelt(n.Fehler, "--user-data needs XDG_DATA_HOME or HOME")) << n.Fehler;
+}
+
+// A second game on a record that a running game holds says so and ends without writing; once
+// the first is killed, the record is free again.
+TEST(Programm, ZweiSpieleAufEinemSpielstand) {
+    Temp_Ordner o, Heim;
+    const std::string Stand = "0\r\n2\r\n0\r\n2\r\n0\r\n5000\r\n0\r\n";
+    o.Schreiben("Gorma_.dat", Stand);
+    QProcess Erstes;
+    Erstes.setProcessEnvironment(Offscreen(Heim));
+    Erstes.start(VARNEL_PROGRAMM, {"--data-dir", QString::fromStdString(o.Pfad().string())});
+    ASSERT_TRUE(Erstes.waitForStarted());
+    for (int i = 0; i < 600 && !Ordnersperre(o.Pfad()).belegt(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(Ordnersperre(o.Pfad()).belegt()) << "the first game did not take the record";
+
+    struct stat Vorher {
+    }, Nachher{};
+    ASSERT_EQ(::stat((o / "Gorma_.dat").c_str(), &Vorher), 0);
+    std::filesystem::create_directory(o / "woanders");
+    const Lauf Zweites =
+        Starten({"--data-dir", "..", "--quit-after-start"}, o / "woanders", Offscreen(Heim));
+    EXPECT_EQ(Zweites.Rueckgabe, 1) << Zweites.Fehler;
+    EXPECT_TRUE(Enthaelt(Zweites.Fehler, "varnel: Der Spielstand „" + (o / "Gorma_.dat").string() +
+                                             "“ wird schon von einem anderen laufenden Varnel "
+                                             "benutzt. Dieses Varnel endet, ohne etwas zu "
+                                             "speichern.\n"))
+        << Zweites.Fehler;
+    ASSERT_EQ(::stat((o / "Gorma_.dat").c_str(), &Nachher), 0);
+    EXPECT_EQ(Nachher.st_ino, Vorher.st_ino) << "not replaced";
+    EXPECT_EQ(Nachher.st_mtim.tv_sec, Vorher.st_mtim.tv_sec) << "not written";
+    EXPECT_EQ(Nachher.st_mtim.tv_nsec, Vorher.st_mtim.tv_nsec) << "not written";
+    EXPECT_EQ(o.Lesen("Gorma_.dat"), Stand);
+
+    Erstes.kill();
+    ASSERT_TRUE(Erstes.waitForFinished());
+    const Lauf Drittes =
+        Starten({"--data-dir", "..", "--quit-after-start"}, o / "woanders", Offscreen(Heim));
+    EXPECT_EQ(Drittes.Rueckgabe, 0) << Drittes.Fehler;
+    EXPECT_EQ(o.Lesen("Gorma_.dat"), Stand);
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(o.Pfad()), {})
+                  .size(),
+              2u)
+        << "only the record and the other folder: no lock file";
 }
 
 // The desktop entry's own command line puts the record into the user's data folder.

@@ -31,9 +31,11 @@ inline void Dem_Benutzer_geben(const std::filesystem::path& Pfad) {
 }
 
 // Runs Aufgabe as the user and returns its result; nothing, with the reason in Grund, when the
-// child could not become that user or did not finish.
+// child could not become that user or did not finish. With Gruppe, root's child is also a
+// member of that group (as setpriv --groups gives it).
 template <class T, class F>
-std::optional<T> Als_Benutzer(F&& Aufgabe, std::string& Grund) {
+std::optional<T> Als_Benutzer(F&& Aufgabe, std::string& Grund,
+                              std::optional<gid_t> Gruppe = std::nullopt) {
     static_assert(std::is_trivially_copyable_v<T>);
     int Rohr[2];
     if (::pipe(Rohr) != 0) {
@@ -43,8 +45,8 @@ std::optional<T> Als_Benutzer(F&& Aufgabe, std::string& Grund) {
     const pid_t Kind = ::fork();
     if (Kind == 0) {
         ::close(Rohr[0]);
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0))
+        if (::geteuid() == 0 && (::setgroups(Gruppe ? 1 : 0, Gruppe ? &*Gruppe : nullptr) != 0 ||
+                                 ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0))
             ::_exit(3);
         const T Ergebnis = Aufgabe();
         const bool ganz = ::write(Rohr[1], &Ergebnis, sizeof Ergebnis) == sizeof Ergebnis;

@@ -4,8 +4,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <cstring>
 #include <functional>
+#include <tuple>
 
 #include "../temp_ordner.h"
 #include "als_benutzer.h"
@@ -179,6 +182,151 @@ TEST(Lagen, BesitzUndRechteBleiben) {
     EXPECT_EQ(st.st_gid, Niemand);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(o.Lesen("Gorma_.dat"), Neu_Bytes);
+}
+
+// A link another user planted in a sticky folder anyone may write to is not followed, by a
+// load or by a write of either file; the user's own links and the folder owner's are.
+TEST(Lagen, FremdeVerknuepfungImOffenenOrdner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+    constexpr uid_t Fremder = 4321;
+    struct Fall {
+        const char* Name;
+        uid_t Besitzer;  // of the link; the folder belongs to root
+        bool gefolgt;
+    };
+    for (const Fall& f :
+         {Fall{"a stranger's link", Fremder, false}, Fall{"the user's own link", Niemand, true},
+          Fall{"the folder owner's link", 0, true}}) {
+        for (const std::string_view Name : {Spielerdatei, Statistikdatei}) {
+            SCOPED_TRACE(std::string(f.Name) + ", " + std::string(Name));
+            Temp_Ordner o;
+            fs::permissions(o.Pfad(), fs::perms(0755));
+            fs::create_directory(o / "tmp");
+            fs::permissions(o / "tmp", fs::perms(01777));
+            fs::create_directory(o / "geschuetzt");
+            Dem_Benutzer_geben(o / "geschuetzt");
+            Datei(o / "geschuetzt/notizen", Alt_Bytes, 0600);
+            const fs::path Verknuepfung = o / "tmp" / std::string(Name);
+            fs::create_symlink(o / "geschuetzt/notizen", Verknuepfung);
+            ASSERT_EQ(::lchown(Verknuepfung.c_str(), f.Besitzer, f.Besitzer), 0);
+
+            struct Ergebnis {
+                Art Laden;
+                int Lade_Fehlernummer;
+                int Schreib_Fehlernummer;
+            };
+            std::string Grund;
+            const auto e = Als_Benutzer<Ergebnis>(
+                [&] {
+                    Datenablage a(o / "tmp");
+                    Spielerdaten d;
+                    const Ladeergebnis l = Name == Spielerdatei ? a.Datei_laden(d) : Ladeergebnis{};
+                    return Ergebnis{l.Ergebnis, l.Fehlernummer,
+                                    a.Datei_schreiben(Neu, Name).Fehlernummer};
+                },
+                Grund);
+            if (!e && Grund.starts_with("cannot drop")) GTEST_SKIP() << Grund;
+            ASSERT_TRUE(e) << Grund;
+            const int Erwartet = f.gefolgt ? 0 : Fremde_Verknuepfung;
+            EXPECT_EQ(e->Schreib_Fehlernummer, Erwartet)
+                << Fehlergrund(e->Schreib_Fehlernummer, false);
+            if (Name == Spielerdatei) {
+                EXPECT_EQ(e->Laden, f.gefolgt ? Art::gelesen : Art::nicht_lesbar);
+                EXPECT_EQ(e->Lade_Fehlernummer, Erwartet);
+            }
+            EXPECT_EQ(o.Lesen("geschuetzt/notizen"), f.gefolgt ? Neu_Bytes : Alt_Bytes);
+            EXPECT_TRUE(fs::is_symlink(Verknuepfung));
+            EXPECT_EQ(Zwischendateien(o.Pfad()), std::vector<fs::path>{});
+        }
+    }
+}
+
+// A record shared by a group: whoever of the group saves it, it keeps its owner, group and
+// rights, and a record another user owns keeps its very inode (written in place).
+TEST(Lagen, GeteilterSpielstandBleibtDerGruppe) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a shared record of another owner needs root";
+    constexpr gid_t Spiele = 4242;
+    struct Fall {
+        const char* Name;
+        uid_t Besitzer;
+        bool am_Ort;  // the user cannot give a new file this owner
+    };
+    for (const Fall& f : {Fall{"root:games 0660", 0, true},
+                          Fall{"the user's own file, group games", Niemand, false}}) {
+        SCOPED_TRACE(f.Name);
+        Temp_Ordner o;
+        ASSERT_EQ(::chown(o.Pfad().c_str(), 0, Spiele), 0);
+        fs::permissions(o.Pfad(), fs::perms(0775));
+        std::ofstream(o / "Gorma_.dat", std::ios::binary) << Alt_Bytes;
+        ASSERT_EQ(::chown((o / "Gorma_.dat").c_str(), f.Besitzer, Spiele), 0);
+        fs::permissions(o / "Gorma_.dat", fs::perms(0660));
+        struct stat Vorher {};
+        ASSERT_EQ(::stat((o / "Gorma_.dat").c_str(), &Vorher), 0);
+
+        std::string Grund;
+        const auto v =
+            Als_Benutzer<Verlauf>([&] { return Start_und_Ende(o.Pfad()); }, Grund, Spiele);
+        if (!v && Grund.starts_with("cannot drop")) GTEST_SKIP() << Grund;
+        ASSERT_TRUE(v) << Grund;
+        EXPECT_EQ(v->Laden, Art::gelesen);
+        EXPECT_TRUE(v->Schreiben_ok) << Fehlergrund(v->Schreib_Fehlernummer, false);
+        struct stat Nachher {};
+        ASSERT_EQ(::stat((o / "Gorma_.dat").c_str(), &Nachher), 0);
+        EXPECT_EQ(Nachher.st_uid, f.Besitzer);
+        EXPECT_EQ(Nachher.st_gid, Spiele);
+        EXPECT_EQ(Nachher.st_mode & 07777, 0660u);
+        if (f.am_Ort) {
+            EXPECT_EQ(Nachher.st_ino, Vorher.st_ino);
+        }
+        EXPECT_EQ(o.Lesen("Gorma_.dat"), Neu_Bytes);
+        EXPECT_EQ(Zwischendateien(o.Pfad()), std::vector<fs::path>{});
+    }
+}
+
+// An ACL and the user's own attributes stay with the record.
+TEST(Lagen, AclUndAttributeBleiben) {
+    Temp_Ordner o;
+    Dem_Benutzer_geben(o.Pfad());
+    Datei(o / "Gorma_.dat", Alt_Bytes, 0640);
+    const fs::path p = o / "Gorma_.dat";
+    // A POSIX access ACL as the kernel stores it: version 2, then (tag, rights, id) entries:
+    // user::rw- user:4321:rw- group::r-- mask::rw- other::---.
+    std::string Acl;
+    const auto Anhaengen = [&](std::uint32_t Wert, int Bytes) {
+        for (int i = 0; i < Bytes; ++i) Acl += static_cast<char>((Wert >> (8 * i)) & 0xFF);
+    };
+    Anhaengen(2, 4);
+    for (const auto& [Art, Rechte, Id] :
+         std::initializer_list<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>{
+             {0x01, 6, 0xFFFFFFFF},
+             {0x02, 6, 4321},
+             {0x04, 4, 0xFFFFFFFF},
+             {0x10, 6, 0xFFFFFFFF},
+             {0x20, 0, 0xFFFFFFFF}}) {
+        Anhaengen(Art, 2);
+        Anhaengen(Rechte, 2);
+        Anhaengen(Id, 4);
+    }
+    if (::setxattr(p.c_str(), "user.varnel", "rot", 3, 0) != 0 ||
+        ::setxattr(p.c_str(), "system.posix_acl_access", Acl.data(), Acl.size(), 0) != 0)
+        GTEST_SKIP() << "no ACLs or user attributes here: " << std::strerror(errno);
+    const auto Attribut = [&](const char* Name) {
+        std::string Wert(256, '\0');
+        const ssize_t n = ::getxattr(p.c_str(), Name, Wert.data(), Wert.size());
+        Wert.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+        return Wert;
+    };
+    const std::string Acl_vorher = Attribut("system.posix_acl_access");
+
+    std::string Grund;
+    const auto v = Als_Benutzer<Verlauf>([&] { return Start_und_Ende(o.Pfad()); }, Grund);
+    if (!v && Grund.starts_with("cannot drop")) GTEST_SKIP() << Grund;
+    ASSERT_TRUE(v) << Grund;
+    EXPECT_TRUE(v->Schreiben_ok) << Fehlergrund(v->Schreib_Fehlernummer, false);
+    EXPECT_EQ(o.Lesen("Gorma_.dat"), Neu_Bytes);
+    EXPECT_EQ(Attribut("user.varnel"), "rot");
+    EXPECT_EQ(Attribut("system.posix_acl_access"), Acl_vorher);
+    EXPECT_EQ(fs::status(p).permissions(), fs::perms(0660)) << "the mask stands for the group";
 }
 
 TEST(Lagen, NeueDateiFolgtDerUmask) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -139,6 +141,73 @@ TEST(Meldungen, VollerPfadOhnePunktschritte) {
     EXPECT_EQ(Voller_Pfad("/home/x/y/../Gorma_.dat"), fs::path("/home/x/Gorma_.dat"));
     EXPECT_EQ(Voller_Pfad("./Gorma_.dat"), fs::current_path() / "Gorma_.dat");
     EXPECT_EQ(Voller_Pfad(Datenablage().Pfad(Spielerdatei)), fs::current_path() / "Gorma_.dat");
+}
+
+// Bytes that are not UTF-8, and characters that would break or turn a line, show as escapes.
+TEST(Meldungen, PfadeSichtbarUndSicher) {
+    struct Fall {
+        std::string Bytes;
+        std::string Gezeigt;
+    };
+    for (const Fall& f : {
+             Fall{"/tmp/n/caf\xe9", "/tmp/n/caf\\xE9"},
+             Fall{"/home/jörg/Gorma_.dat", "/home/jörg/Gorma_.dat"},
+             Fall{"a\nb\tc\x7f", "a\\x0Ab\\x09c\\x7F"}, Fall{"back\\slash", "back\\\\slash"},
+             Fall{"links\u202Erechts", "links\\u202Erechts"},
+             Fall{"\xc0\xaf", "\\xC0\\xAF"},                // an overlong "/"
+             Fall{"\xed\xa0\x80", "\\xED\\xA0\\x80"},       // a surrogate
+             Fall{"\xe2\x82", "\\xE2\\x82"},                // cut short
+             Fall{"\xf0\x9f\x8e\xb2", "\xf0\x9f\x8e\xb2"},  // a die, four bytes
+         }) {
+        EXPECT_EQ(Sichtbar(f.Bytes), f.Gezeigt) << testing::PrintToString(f.Bytes);
+    }
+}
+
+// The path of a data file, for the player, even after the working folder was deleted.
+TEST(Meldungen, VollerPfadAuchOhneArbeitsordner) {
+    Temp_Ordner o;
+    fs::create_directory(o / "weg");
+    const fs::path Vorher = fs::current_path();
+    fs::current_path(o / "weg");
+    const Datenablage a;
+    fs::remove(o / "weg");
+    const std::string Gezeigt = a.Anzeigepfad(Spielerdatei);
+    fs::current_path(Vorher);
+    EXPECT_EQ(Gezeigt, (o / "weg/Gorma_.dat").string());
+}
+
+// One running game per folder: a second lock is refused while the first is held, and free
+// again once its holder is gone, even when it was killed. No file is left for it.
+TEST(Ordnersperre, EinHalterJeOrdnerAuchNachEinemKill) {
+    Temp_Ordner o;
+    {
+        const Ordnersperre Erste(o.Pfad());
+        EXPECT_EQ(Erste.Fehlernummer(), 0);
+        const Ordnersperre Zweite(o.Pfad());
+        EXPECT_TRUE(Zweite.belegt());
+    }
+    EXPECT_FALSE(Ordnersperre(o.Pfad()).belegt());
+
+    int Rohr[2];
+    ASSERT_EQ(::pipe(Rohr), 0);
+    const pid_t Kind = ::fork();
+    ASSERT_GE(Kind, 0);
+    if (Kind == 0) {
+        const Ordnersperre Sperre(o.Pfad());
+        (void)!::write(Rohr[1], Sperre.belegt() ? "b" : "h", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char Antwort = 0;
+    ASSERT_EQ(::read(Rohr[0], &Antwort, 1), 1);
+    EXPECT_EQ(Antwort, 'h');
+    EXPECT_TRUE(Ordnersperre(o.Pfad()).belegt()) << "held by another process";
+    ::kill(Kind, SIGKILL);
+    ::waitpid(Kind, nullptr, 0);
+    ::close(Rohr[0]);
+    ::close(Rohr[1]);
+    EXPECT_FALSE(Ordnersperre(o.Pfad()).belegt()) << "the kernel dropped the killed one's lock";
+    EXPECT_TRUE(fs::is_empty(o.Pfad()));
 }
 
 }  // namespace

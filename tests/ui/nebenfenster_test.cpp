@@ -1,14 +1,18 @@
 // The statistics and money windows, driven through the real widgets of a main window.
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include "fenster_fixture.h"
@@ -488,6 +492,110 @@ TEST_F(Nebenfenster_test, GrosserGewinnZeigtDenZurueckgesetztenStand) {
     EXPECT_EQ(F->Daten, Spielerdaten{});
     EXPECT_EQ(S(Geld().txt_Kredit->text()), "5000");
     EXPECT_EQ(S(Geld().txt_Einsatz->text()), "0");
+}
+
+// Run only by the test below, in a process of its own: loses a game with a stake, says where
+// its record is once the statistics of that game are up, and waits there to be killed.
+TEST_F(Nebenfenster_test, DISABLED_VerliertUndWartetAufDenKill) {
+    F->Daten.Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    Beim_naechsten_Modal([&](QWidget*) {
+        std::printf("\nSPIELSTAND %s\n", (Ordner / "Gorma_.dat").c_str());
+        std::fflush(stdout);
+        for (;;) ::pause();
+    });
+    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+}
+
+// A game killed while its end shows the statistics has already reached the file: counted, its
+// stake settled, exactly what the exit would have written then.
+TEST(Spielende, KillNachDemSpielendeVerliertNichts) {
+    QProcess Spieler;
+    Spieler.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_also_run_disabled_tests",
+                   "--gtest_filter=Nebenfenster_test.DISABLED_VerliertUndWartetAufDenKill"});
+    QString Datei;
+    while (Datei.isEmpty() && Spieler.waitForReadyRead(60000)) {
+        while (Spieler.canReadLine()) {
+            const QString Zeile = QString::fromLocal8Bit(Spieler.readLine()).trimmed();
+            if (Zeile.startsWith("SPIELSTAND ")) Datei = Zeile.mid(11);
+        }
+    }
+    ASSERT_FALSE(Datei.isEmpty()) << "the game did not reach its end";
+    Spieler.kill();
+    ASSERT_TRUE(Spieler.waitForFinished());
+    EXPECT_EQ(Spieler.exitStatus(), QProcess::CrashExit);
+
+    std::ifstream f(Datei.toStdString(), std::ios::binary);
+    const std::string Inhalt{std::istreambuf_iterator<char>(f), {}};
+    std::filesystem::remove_all(std::filesystem::path(Datei.toStdString()).parent_path());
+    EXPECT_EQ(Inhalt, Dateiinhalt(Spielerdaten{0, 1, 0, 0, 4950, 50, 0}));
+}
+
+// From a game's first throw to its end the stake cannot be changed, not even through a money
+// window left open; a refused throw leaves it free, and the new game frees it again. (Before
+// the test that closes the main window: after that, modal windows return at once.)
+TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
+    F->Daten.Einsatz = 110;
+    F->Daten.Kredit = 100;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    frm_Geld& g = Geld();
+    const auto Klick = [&](QWidget* Knopf, Qt::MouseButton Taste) {
+        QTest::mouseClick(g.windowHandle(), Taste, {}, Knopf->mapTo(&g, Knopf->rect().center()));
+        QCoreApplication::processEvents();
+    };
+
+    F->cmd_Wuerfeln->click();  // refused: the stake is above the credit
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    // Tests before may have left a button held down (a press without its release); a held
+    // button would send every later press to the widget that took the first one.
+    for (const Qt::MouseButton Taste : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseRelease(g.windowHandle(), Taste, {}, g.txt_Kredit->geometry().center());
+    Klick(g.cmd_Einsatz, Qt::RightButton);
+    EXPECT_EQ(F->Daten.Einsatz, 100) << "before the first throw the stake is free";
+
+    // The first throw: the stake now stands, whichever control is tried.
+    Werfen({{{2, 5}, {1, 6}, {3, 7}}});
+    ASSERT_TRUE(F->Zustand.Spieler) << "the throw went ahead";
+    const auto Versuchen = [&] {
+        for (QWidget* k :
+             {static_cast<QWidget*>(g.cmd_Einsatz), static_cast<QWidget*>(g.cmd_Loeschen)}) {
+            EXPECT_FALSE(k->isEnabled());
+            for (const Qt::MouseButton Taste : {Qt::LeftButton, Qt::RightButton}) Klick(k, Taste);
+        }
+        EXPECT_EQ(F->Daten.Einsatz, 100);
+        EXPECT_EQ(S(g.txt_Einsatz->text()), "100");
+        EXPECT_TRUE(g.cmd_OK->isEnabled());
+        EXPECT_TRUE(g.mnu_GeldRegeln->isEnabled());
+    };
+    Versuchen();
+
+    // Lost: the whole stake goes, and that is what the file holds. Once settled, the stake is
+    // free again: the money window of the loss refuses its OK until the stake fits the credit.
+    Klicken(8, 1);
+    Klicken(8, 3);
+    Beim_naechsten_Modal([&](QWidget*) {
+        Statistik().cmd_OK->click();
+        Beim_naechsten_Modal([&](QWidget* m) {
+            EXPECT_EQ(m, &g);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+            EXPECT_EQ(S(g.txt_Kredit->text()), "0");
+            EXPECT_TRUE(g.cmd_Loeschen->isEnabled());
+            Klick(g.cmd_Loeschen, Qt::LeftButton);
+            g.cmd_OK->click();
+            if (g.isVisible()) g.close();  // never leave the test hanging in the modal window
+        });
+    });
+    Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+    EXPECT_EQ(F->Daten.verlorene_partien, 1);
+    EXPECT_EQ(F->Daten.Kredit, 0);
+    EXPECT_EQ(F->Daten.Einsatz, 0);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Spielerdaten{0, 1, 0, 0, 0, 100, 0}))
+        << "the game's end wrote the loss of the stake that stood";
+    EXPECT_TRUE(g.cmd_Einsatz->isEnabled()) << "a new game";
 }
 
 // Closing the main window while a lost game's statistics are up: the file holds the loss and

@@ -239,7 +239,8 @@ private:
     bool Vorbei() const { return m_beendet || !F->isVisible(); }
     // The session waits to end in a lost game's money window, which needs a stake.
     bool Einsatz_gewuenscht() const {
-        return m_schluss_bereit && m_schluss == Schluss::In_Geld_nach_Verlust && M.Einsatz == 0;
+        return m_schluss_bereit && m_schluss == Schluss::In_Geld_nach_Verlust && M.Einsatz == 0 &&
+               !m_einsatz_steht;
     }
 
     std::uint32_t m_saat;
@@ -261,6 +262,7 @@ private:
     int m_wuerfe_in_aktion = 0;
     Ausgang m_offenes_Ende = Ausgang::keiner;  // predicted by a throw, not yet shown
     bool m_im_spielende = false;
+    bool m_einsatz_steht = false;          // from a game's first throw until its stake is settled
     bool m_geld_nach_verlust = false;      // the modal money window of a lost stake is up
     Ausgang m_ende_art = Ausgang::keiner;  // of the game whose statistics are up
     std::int32_t m_ende_einsatz = 0;
@@ -428,6 +430,7 @@ void Sitzung::Aktion() {
             break;
         case 2:
             Notiz("new");
+            m_einsatz_steht = false;
             F->mnu_neu->trigger();
             break;
         case 3:
@@ -455,6 +458,7 @@ void Sitzung::Aktion() {
         case 7:
             Notiz("language");
             m_tysk = !m_tysk;
+            m_einsatz_steht = false;
             F->mnu_Sprache->trigger();
             break;
         case 8:
@@ -579,12 +583,12 @@ void Sitzung::Geldfenster_bedienen(frm_Geld& g) {
     switch (Geld_schluss ? 8 : Einsatz_gewuenscht() ? 0 : Waehlen({5, 4, 1, 1, 4, 1, 1, 1})) {
         case 0:
             Notiz("stake left");
-            if (M.Kredit >= M.Einsatz) M.Einsatz += 10;
+            if (M.Kredit >= M.Einsatz && !m_einsatz_steht) M.Einsatz += 10;
             QTest::mouseClick(g.cmd_Einsatz, Qt::LeftButton);
             break;
         case 1:
             Notiz("stake right");
-            if (M.Einsatz >= 10) M.Einsatz -= 10;
+            if (M.Einsatz >= 10 && !m_einsatz_steht) M.Einsatz -= 10;
             QTest::mouseClick(g.cmd_Einsatz, Qt::RightButton);
             break;
         case 2:
@@ -593,7 +597,7 @@ void Sitzung::Geldfenster_bedienen(frm_Geld& g) {
             break;
         case 3:
             Notiz("stake clear");
-            M.Einsatz = 0;
+            if (!m_einsatz_steht) M.Einsatz = 0;
             g.cmd_Loeschen->click();
             break;
         case 4:
@@ -780,6 +784,7 @@ void Sitzung::Statistik_geschlossen() {
 
 void Sitzung::Abrechnen(Ausgang a, std::int32_t Betrag) {
     if (Betrag <= 0 || a == Ausgang::remis) return;
+    m_einsatz_steht = false;
     M.Kredit += a == Ausgang::gewonnen ? Betrag : -Betrag;
     if (a == Ausgang::gewonnen && M.Kredit > Kreditgrenze) {
         Notiz("reset above the credit ceiling");
@@ -793,6 +798,7 @@ void Sitzung::Abrechnen(Ausgang a, std::int32_t Betrag) {
 
 void Sitzung::Wurf_gesehen(const Dreier& Wurf) {
     ++m_wuerfe_in_aktion;
+    m_einsatz_steht = true;
     Notiz("thrown " + std::to_string(Wurf(1)) + std::to_string(Wurf(2)) + std::to_string(Wurf(3)));
     EXPECT_EQ(m_wuerfe_in_aktion, 1) << "more than one throw for one action" << Kontext();
     EXPECT_FALSE(F->Zustand.Spieler) << "a throw while stones are due" << Kontext();
@@ -874,6 +880,7 @@ void Sitzung::Nach_Aktion() {
             << "an expected window did not come" << Kontext();
     }
     m_erwartet = Erwartet::nichts;
+    if (m_im_spielende) m_einsatz_steht = false;  // a new game followed the end
     m_im_spielende = false;
     m_geld_nach_verlust = false;
     m_ende_art = Ausgang::keiner;

@@ -70,6 +70,9 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     m_laden = m_ablage.Datei_laden(Daten);
     Tysk = true;
     m_spiel = std::make_unique<Spiel>(Zustand, Daten, m_ablage, Tysk, *this, *m_zufall);
+    m_spiel->Nach_dem_Sichern = [this](const Schreibergebnis& Ergebnis) {
+        Spielende_gesichert(Ergebnis);
+    };
 
     // The design's colours whatever the desktop theme; menus and dialogs take them too.
     setAttribute(Qt::WA_WindowPropagation);
@@ -220,6 +223,9 @@ void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2
 }
 
 void frm_Varnel::Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) {
+    // The game's first throw: its stake now stands until the next game.
+    m_einsatz_frei = false;
+    if (m_geld) m_geld->Einsatz_freigeben(false);
     m_tipp->Verwerfen();
     Wurf_ansagen(Wurf);
     m_wuerfelanzeige.Wurf_zeigen(Reihenfolge, Wurf, Bild->x());
@@ -237,6 +243,12 @@ void frm_Varnel::Zug_setzen(std::string_view Text) {
 
 void frm_Varnel::Geldmenue_freigeben(bool Wert) {
     mnu_Geld->setEnabled(Wert);
+    // A new game frees the stake again (so does the settling of a game's stake, in
+    // Kredit_anzeigen); a refused throw leaves it free to be corrected.
+    if (Wert) {
+        m_einsatz_frei = true;
+        if (m_geld) m_geld->Einsatz_freigeben(true);
+    }
 }
 
 void frm_Varnel::Statistik_zeigen() {
@@ -272,6 +284,10 @@ void frm_Varnel::Geld_Meldung_setzen(std::string_view Text) {
 
 void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
     frm_Geld& Geld = Geldfenster();
+    // The ended game's stake is settled; the stake for the next game may be set, which the
+    // money window after a loss may insist on (its OK refuses a stake above the credit).
+    m_einsatz_frei = true;
+    Geld.Einsatz_freigeben(true);
     Geld.Kredit_zeigen(Wert);
     // The stake box follows too: a reset of the record changes both at once.
     Geld.Einsatz_zeigen();
@@ -286,6 +302,7 @@ frm_Geld& frm_Varnel::Geldfenster() {
     return Holen(m_geld, [this] {
         auto* Geld = new frm_Geld(this, Daten, [this] { Geldregelfenster().show(); });
         Geld->Zugang_auffrischen(Tysk);
+        Geld->Einsatz_freigeben(m_einsatz_frei);
         return Geld;
     });
 }
@@ -326,6 +343,18 @@ void frm_Varnel::Meldung_zeigen() {
         Meldung_setzen(Meldung::Ziehen(Tysk));
         Zug_setzen(Zustand.Zweiter_Zug ? Meldung::Zweiter_Zug(Tysk) : Meldung::Erster_Zug(Tysk));
     }
+}
+
+void frm_Varnel::Spielende_gesichert(const Schreibergebnis& Ergebnis) {
+    // A record left alone for this run was explained at the start; a failure is told once,
+    // until the writes work again or fail for another reason.
+    if (Ergebnis || m_ablage.Spielerdatei_gesperrt() != 0) {
+        m_gemeldeter_fehler = 0;
+        return;
+    }
+    if (Ergebnis.Fehlernummer == m_gemeldeter_fehler || m_beendet) return;
+    m_gemeldeter_fehler = Ergebnis.Fehlernummer;
+    Hinweis_zeigen("Varnel", Q(Schreibhinweis(Spielerdatei, Ergebnis, m_ablage, Tysk)));
 }
 
 void frm_Varnel::Speichern_und_Beenden() {

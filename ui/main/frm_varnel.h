@@ -137,6 +137,7 @@ private:
     void Zeile_ansagen(QLabel* Zeile, const QString& Text);
     void Vor_modalem_Fenster();  // what is due to be said goes out first
     void Nach_dem_Spielende();
+    void Spielende_gesichert(const Schreibergebnis& Ergebnis);
 
     Datenablage m_ablage;
     std::unique_ptr<Zufallsquelle> m_zufall;
@@ -166,4 +167,6 @@ private:
     std::vector<int> m_blaue_spalten;         // where the stones of the last throw fell
     bool m_beendet = false;
     bool m_gezeigt = false;
+    bool m_einsatz_frei = true;   // no throw yet in this game
+    int m_gemeldeter_fehler = 0;  // errno of the last game-end write the player was told of
 };

@@ -41,6 +41,7 @@ void Knopf_faerben(QPushButton* Knopf, const QColor& Farbe) {
         QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid;"
                        " border-color: %2 %3 %3 %2; }"
                        "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+                       "QPushButton:disabled { color: #a0a0a0; }"
                        "QPushButton:focus { border-width: 3px; }")
             .arg(Farbe.name(), Hell.name(), Dunkel.name()));
 }
@@ -207,6 +208,11 @@ void frm_Geld::mnu_GeldRegeln_Click() {
     // No test of the stake here: the rules lead back to this window.
     hide();
     if (m_regeln_zeigen) m_regeln_zeigen();
+}
+
+void frm_Geld::Einsatz_freigeben(bool Wert) {
+    cmd_Einsatz->setEnabled(Wert);
+    cmd_Loeschen->setEnabled(Wert);
 }
 
 // --- frm_GeldRegeln ----------------------------------------------------------------------

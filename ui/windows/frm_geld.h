@@ -54,6 +54,9 @@ public:
     void cmd_Loeschen_Click();
     void cmd_OK_Click();
     void mnu_GeldRegeln_Click();
+    // The stake stands for a whole game: from its first throw to its end the stake and clear
+    // buttons take no input. OK, the money rules and the boxes work throughout.
+    void Einsatz_freigeben(bool Wert);
 
     // Beyond the design, for a screen reader (geld_zugang.cpp): the amounts as named values,
     // their changes and the window's message said aloud, and a key that lowers the stake as the

@@ -1,0 +1,16 @@
+#pragma once
+
+// What the player is told when the game cannot start: no display to open a window on, or a
+// record that another running game holds. Every run starts in German, so these are too; the
+// English forms stand beside them for the language switch's sake.
+
+#include <string>
+#include <string_view>
+
+// Pfad: the record's full path as the player is shown it.
+std::string Belegthinweis(std::string_view Pfad, bool Tysk);
+
+// No window system to open the game on: which of DISPLAY and WAYLAND_DISPLAY was set (their
+// values, the empty text for an unset one), or, when one was set, that it could not be
+// reached. One line, ended by a line feed.
+std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Display, bool Tysk);
