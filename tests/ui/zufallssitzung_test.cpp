@@ -29,6 +29,7 @@
 #include "../temp_ordner.h"
 #include "engine/meldungen.h"
 #include "engine/spiel.h"
+#include "ui/canvas/utf8.h"
 #include "ui/main/farben.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/windows/frm_geld.h"
@@ -168,10 +169,6 @@ std::string Als_Text(const Spielerdaten& d) {
     for (char& c : t)
         if (c == '\n') c = ' ';
     return t;
-}
-
-QString Q(std::string_view t) {
-    return QString::fromUtf8(t.data(), qsizetype(t.size()));
 }
 
 // How a session ends, tried once its steps are used up.

@@ -3,14 +3,9 @@
 #include <QStringList>
 
 #include "texts/wuerfelinfo.h"
+#include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/vorlesetext.h"
-
-namespace {
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-}  // namespace
 
 frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const bool& Tysk)
     : Nebenfenster(Hauptfenster, 6555, 5550, new Zeichenflaeche), m_tysk(Tysk) {
@@ -40,7 +35,6 @@ void frm_Zelk::Form_Paint() {
         if (s.Art == Schritt::Leerzeile)
             F.Leerzeile_schreiben();
         else
-            F.Eingerueckt_schreiben(
-                QString::fromUtf8(s.Text.data(), static_cast<qsizetype>(s.Text.size())));
+            F.Eingerueckt_schreiben(Q(s.Text));
     }
 }
