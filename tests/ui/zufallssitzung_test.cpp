@@ -39,10 +39,12 @@
 
 namespace {
 
-// The dice from a seeded generator, the same numbers on every platform.
-class Saat_Zufall : public Zufallsquelle {
+// The dice from a 32-bit Mersenne Twister, the same numbers on every platform. Not the engine's
+// Saat_Zufall: a session is replayed by its seed, so a seed keeps throwing the dice it threw
+// when a failure was reported with it.
+class Mersenne_Zufall : public Zufallsquelle {
 public:
-    explicit Saat_Zufall(std::uint32_t Saat) : m_generator(Saat) {}
+    explicit Mersenne_Zufall(std::uint32_t Saat) : m_generator(Saat) {}
     double Ziehen() override { return m_generator() / 4294967296.0; }
 
 private:
@@ -322,7 +324,7 @@ void Sitzung::Spielen() {
     M = Anfang.Daten;
     m_startsumme = M.gewonnene_partien + M.verlorene_partien + M.remis_partien;
 
-    F = std::make_unique<Beobachtetes_Fenster>(std::make_unique<Saat_Zufall>(m_saat),
+    F = std::make_unique<Beobachtetes_Fenster>(std::make_unique<Mersenne_Zufall>(m_saat),
                                                m_ordner.Pfad());
     F->Hinweis_zeigen = [this](const QString&, const QString& Text) {
         ADD_FAILURE() << "message box: " << Text.toStdString() << Kontext();
