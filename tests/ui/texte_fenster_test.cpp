@@ -332,7 +332,7 @@ TEST_F(Textmenues, FensterKommenDortWiederWoSieVerlassenWurden) {
     }
 }
 
-TEST_F(Textmenues, WuerfelinfoNachSprachwechselNeuGeoeffnetInDerNeuenSprache) {
+TEST_F(Textmenues, ZelkfensterNachSprachwechselNeuGeoeffnetInDerNeuenSprache) {
     for (const Sprachfall& f : Sprachfaelle()) {
         F->Tysk = f.Tysk;
         Modal_oeffnen(F->mnu_TessimWuerfel, [&](QWidget& w) {

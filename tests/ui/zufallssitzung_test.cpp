@@ -200,7 +200,7 @@ const Anfangsdatei Anfangsdateien[] = {
 // clang-format on
 
 // Which modal window the player's last action must bring up.
-enum class Erwartet { nichts, Menue_Statistik, Menue_Geld, Geld_nach_Verlust, Regeln, Tessim };
+enum class Erwartet { nichts, Menue_Statistik, Menue_Geld, Geld_nach_Verlust, Regeln, Zelk };
 
 class Sitzung {
 public:
@@ -448,7 +448,7 @@ void Sitzung::Aktion() {
             break;
         case 6:
             Notiz("dice info");
-            m_erwartet = Erwartet::Tessim;
+            m_erwartet = Erwartet::Zelk;
             F->mnu_TessimWuerfel->trigger();
             break;
         case 7:
@@ -711,7 +711,7 @@ void Sitzung::Modal_erschienen(QWidget* m) {
     } else if (qobject_cast<frm_Regeln*>(m)) {
         EXPECT_TRUE(e == Erwartet::Regeln) << Kontext();
     } else if (qobject_cast<frm_Zelk*>(m)) {
-        EXPECT_TRUE(e == Erwartet::Tessim) << Kontext();
+        EXPECT_TRUE(e == Erwartet::Zelk) << Kontext();
     } else {
         ADD_FAILURE() << "unknown modal window " << m->metaObject()->className() << Kontext();
     }
