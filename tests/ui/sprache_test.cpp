@@ -114,7 +114,7 @@ TEST_F(Sprache, OffeneGeldregelnZeigenDieNeueSpracheSofort) {
 }
 
 // The dice information opened in German, closed, switched and opened again: English now.
-TEST_F(Sprache, WuerfelinformationNachDemUmschaltenEnglisch) {
+TEST_F(Sprache, ZelkfensterNachDemUmschaltenEnglisch) {
     const auto Ansehen = [&] {
         QImage Bild;
         QTimer::singleShot(0, [&] {

@@ -16,6 +16,7 @@
 
 #include "fenster_fixture.h"
 #include "ui/canvas/standardfarben.h"
+#include "ui/canvas/utf8.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_zelk.h"
 
@@ -23,10 +24,6 @@ namespace {
 
 std::string S(const QString& q) {
     return q.toStdString();
-}
-
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
 }
 
 bool Zeigen(QWidget& w) {
@@ -335,7 +332,7 @@ TEST_F(Textmenues, FensterKommenDortWiederWoSieVerlassenWurden) {
     }
 }
 
-TEST_F(Textmenues, WuerfelinfoNachSprachwechselNeuGeoeffnetInDerNeuenSprache) {
+TEST_F(Textmenues, ZelkfensterNachSprachwechselNeuGeoeffnetInDerNeuenSprache) {
     for (const Sprachfall& f : Sprachfaelle()) {
         F->Tysk = f.Tysk;
         Modal_oeffnen(F->mnu_TessimWuerfel, [&](QWidget& w) {

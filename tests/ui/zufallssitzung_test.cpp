@@ -29,6 +29,7 @@
 #include "../temp_ordner.h"
 #include "engine/meldungen.h"
 #include "engine/spiel.h"
+#include "ui/canvas/utf8.h"
 #include "ui/main/farben.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/windows/frm_geld.h"
@@ -38,10 +39,12 @@
 
 namespace {
 
-// The dice from a seeded generator, the same numbers on every platform.
-class Saat_Zufall : public Zufallsquelle {
+// The dice from a 32-bit Mersenne Twister, the same numbers on every platform. Not the engine's
+// Saat_Zufall: a session is replayed by its seed, so a seed keeps throwing the dice it threw
+// when a failure was reported with it.
+class Mersenne_Zufall : public Zufallsquelle {
 public:
-    explicit Saat_Zufall(std::uint32_t Saat) : m_generator(Saat) {}
+    explicit Mersenne_Zufall(std::uint32_t Saat) : m_generator(Saat) {}
     double Ziehen() override { return m_generator() / 4294967296.0; }
 
 private:
@@ -170,10 +173,6 @@ std::string Als_Text(const Spielerdaten& d) {
     return t;
 }
 
-QString Q(std::string_view t) {
-    return QString::fromUtf8(t.data(), qsizetype(t.size()));
-}
-
 // How a session ends, tried once its steps are used up.
 enum class Schluss {
     Schliessfeld,          // the main window's close box between two actions
@@ -201,7 +200,7 @@ const Anfangsdatei Anfangsdateien[] = {
 // clang-format on
 
 // Which modal window the player's last action must bring up.
-enum class Erwartet { nichts, Menue_Statistik, Menue_Geld, Geld_nach_Verlust, Regeln, Tessim };
+enum class Erwartet { nichts, Menue_Statistik, Menue_Geld, Geld_nach_Verlust, Regeln, Zelk };
 
 class Sitzung {
 public:
@@ -327,7 +326,7 @@ void Sitzung::Spielen() {
     M = Anfang.Daten;
     m_startsumme = M.gewonnene_partien + M.verlorene_partien + M.remis_partien;
 
-    F = std::make_unique<Beobachtetes_Fenster>(std::make_unique<Saat_Zufall>(m_saat),
+    F = std::make_unique<Beobachtetes_Fenster>(std::make_unique<Mersenne_Zufall>(m_saat),
                                                m_ordner.Pfad());
     F->Hinweis_zeigen = [this](const QString&, const QString& Text) {
         ADD_FAILURE() << "message box: " << Text.toStdString() << Kontext();
@@ -452,7 +451,7 @@ void Sitzung::Aktion() {
             break;
         case 6:
             Notiz("dice info");
-            m_erwartet = Erwartet::Tessim;
+            m_erwartet = Erwartet::Zelk;
             F->mnu_TessimWuerfel->trigger();
             break;
         case 7:
@@ -716,7 +715,7 @@ void Sitzung::Modal_erschienen(QWidget* m) {
     } else if (qobject_cast<frm_Regeln*>(m)) {
         EXPECT_TRUE(e == Erwartet::Regeln) << Kontext();
     } else if (qobject_cast<frm_Zelk*>(m)) {
-        EXPECT_TRUE(e == Erwartet::Tessim) << Kontext();
+        EXPECT_TRUE(e == Erwartet::Zelk) << Kontext();
     } else {
         ADD_FAILURE() << "unknown modal window " << m->metaObject()->className() << Kontext();
     }

@@ -19,7 +19,8 @@ inline const QColor Auswahl{0, 0, 128};        // selected text's background
 // Qt::WA_WindowPropagation so that their menus and dialogs take it too.
 QPalette Standardpalette();
 
-// Twips as the design gives places and sizes, in device-independent pixels at 96 dpi.
+// Twips as the design gives places and sizes, in device-independent pixels at 96 dpi, whatever
+// the screen says.
 inline constexpr double Twips_je_Pixel = 15;
 constexpr int Twips(int Wert) {
     return static_cast<int>(Wert / Twips_je_Pixel + (Wert >= 0 ? 0.5 : -0.5));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "engine/ablehnung.h"
+#include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/brettzugang.h"
 #include "ui/main/frm_varnel.h"
@@ -20,10 +21,6 @@
 #include "ui/windows/frm_geld.h"
 
 namespace {
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 // The throw button shows a focus frame once the user has moved the focus by key, and from the
 // start while a screen reader runs; a mouse user sees the designed button.
 class Fokusanzeige : public QObject, public QAccessible::ActivationObserver {

@@ -7,12 +7,9 @@
 #include <array>
 
 #include "texts/hilfetexte.h"
+#include "ui/canvas/utf8.h"
 
 namespace {
-
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 constexpr int Zellen = Brettgroesse * Brettgroesse;
 constexpr char Eigenschaft[] = "Brett_als_Tabelle";

@@ -14,6 +14,7 @@
 #include "engine/meldungen.h"
 #include "texts/dateihinweise.h"
 #include "ui/canvas/standardfarben.h"
+#include "ui/canvas/utf8.h"
 #include "ui/main/dunkles_schema.h"
 #include "ui/main/emblem.h"
 #include "ui/main/farben.h"
@@ -28,14 +29,9 @@
 
 namespace {
 
-constexpr double Twips_je_Einheit = 15;   // 96 dpi, whatever the screen says
 constexpr int Breite = 495, Hoehe = 400;  // the client area's logical system, one unit a pixel
 constexpr int Feldgroesse = 500;
 constexpr double Bild_links = 168, Bild_oben = 40;  // where every board paint puts the board
-
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 QLabel* Statuszeile(QWidget* Eltern, int y, const QColor& Textfarbe) {
     auto* l = new QLabel(Eltern);
@@ -151,10 +147,10 @@ void frm_Varnel::Platzieren() {
     const QScreen* Bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
     if (Bildschirm == nullptr) return;
     const QRect Ganz = Bildschirm->geometry();
-    const double Links_twips = Ganz.width() * Twips_je_Einheit / 4.4;
-    const double Oben_twips = Ganz.height() * Twips_je_Einheit / 5;
-    move(Ganz.x() + qRound(Links_twips / Twips_je_Einheit),
-         Ganz.y() + qRound(Oben_twips / Twips_je_Einheit));
+    const double Links_twips = Ganz.width() * Twips_je_Pixel / 4.4;
+    const double Oben_twips = Ganz.height() * Twips_je_Pixel / 5;
+    move(Ganz.x() + qRound(Links_twips / Twips_je_Pixel),
+         Ganz.y() + qRound(Oben_twips / Twips_je_Pixel));
 }
 
 void frm_Varnel::showEvent(QShowEvent* Ereignis) {

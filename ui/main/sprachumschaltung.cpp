@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "texts/beschriftungen.h"
+#include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/windows/frm_geld.h"
@@ -81,7 +82,7 @@ void frm_Varnel::Sprache_umschalten() {
     Tysk = !Tysk;
     for (const Beschriftung& b : Beschriftungen) {
         const std::string_view Text = b(Tysk);
-        Ziel(*this, b.Ziel).Setzen(QString::fromUtf8(Text.data(), qsizetype(Text.size())));
+        Ziel(*this, b.Ziel).Setzen(Q(Text));
     }
     // The money rules print their text in the language of each paint: an open one shows the
     // new language at once.

@@ -5,15 +5,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/brettzugang.h"
 #include "texts/hilfetexte.h"
-
-namespace {
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-}  // namespace
 
 Tastaturbedienung::Tastaturbedienung(QWidget& Brett, Brettauflage& Auflage,
                                      const Spielzustand& Zustand, const bool& Tysk)

@@ -5,15 +5,12 @@
 #include <QWidget>
 #include <cmath>
 
+#include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
 #include "texts/hilfetexte.h"
 #include "ui/main/tastatur.h"
 
 namespace {
-
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 bool Gleiche_Stellung(const Spielzustand& a, const Spielzustand& b) {
     return a.Feld_Spieler == b.Feld_Spieler && a.Feld_Wuerfel == b.Feld_Wuerfel &&

@@ -10,6 +10,7 @@
 #include "engine/meldungen.h"
 #include "texts/geldregeln.h"
 #include "ui/canvas/standardfarben.h"
+#include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/vorlesetext.h"
 #include "ui/windows/zahltexte.h"
@@ -71,10 +72,6 @@ void Betrag_setzen(QLineEdit* Feld, std::int64_t Wert) {
         Schriftart.setPointSizeF(Schriftart.pointSizeF() - 0.5);
     Feld->setFont(Schriftart);
     Feld->setText(Text);
-}
-
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "texts/regeltext.h"
 #include "ui/canvas/standardfarben.h"
+#include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 
 static_assert(Regelzeilen.front().empty(), "the text begins with a line end");
@@ -37,10 +38,9 @@ void frm_Regeln::Form_Paint() {
 }
 
 QString frm_Regeln::Regeltext_aufbauen() {
-    QString Text = QString::fromUtf8(Regelzeilen[0].data(), qsizetype(Regelzeilen[0].size()));
+    QString Text = Q(Regelzeilen[0]);
     for (std::size_t i = 1; i < Regelzeilen.size(); ++i)
-        Text += QStringLiteral("\r\n") +
-                QString::fromUtf8(Regelzeilen[i].data(), qsizetype(Regelzeilen[i].size()));
+        Text += QStringLiteral("\r\n") + Q(Regelzeilen[i]);
 
     // The box keeps paragraphs, not CR LF, and putting in the same text again would throw away
     // the user's scroll position and selection: it is replaced only when it differs.

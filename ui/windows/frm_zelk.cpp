@@ -2,15 +2,10 @@
 
 #include <QStringList>
 
-#include "texts/wuerfelinfo.h"
+#include "texts/zelktext.h"
+#include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/vorlesetext.h"
-
-namespace {
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-}  // namespace
 
 frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const bool& Tysk)
     : Nebenfenster(Hauptfenster, 6555, 5550, new Zeichenflaeche), m_tysk(Tysk) {
@@ -26,7 +21,7 @@ frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const bool& Tysk)
 
 QString frm_Zelk::Text() const {
     QStringList Zeilen;
-    for (const Infoschritt& s : m_tysk ? Wuerfelinfo_Deutsch : Wuerfelinfo_Englisch)
+    for (const Infoschritt& s : m_tysk ? Zelktext_Deutsch : Zelktext_Englisch)
         Zeilen << Q(s.Text).trimmed();
     return Zeilen.join('\n');
 }
@@ -36,11 +31,10 @@ void frm_Zelk::Form_Paint() {
     F.Leeren();
     Vorlesetext_setzen(F, Text());
     // A line wider than the window runs on past its edge, where the surface cuts it off.
-    for (const Infoschritt& s : m_tysk ? Wuerfelinfo_Deutsch : Wuerfelinfo_Englisch) {
+    for (const Infoschritt& s : m_tysk ? Zelktext_Deutsch : Zelktext_Englisch) {
         if (s.Art == Schritt::Leerzeile)
             F.Leerzeile_schreiben();
         else
-            F.Eingerueckt_schreiben(
-                QString::fromUtf8(s.Text.data(), static_cast<qsizetype>(s.Text.size())));
+            F.Eingerueckt_schreiben(Q(s.Text));
     }
 }

@@ -7,14 +7,11 @@
 #include <QLineEdit>
 
 #include "texts/hilfetexte.h"
+#include "ui/canvas/utf8.h"
 #include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
 
 namespace {
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 bool Senkt(const QKeyEvent& k) {
     return k.key() == Qt::Key_Minus ||
            (k.key() == Qt::Key_Space && k.modifiers() == Qt::ShiftModifier);

@@ -21,7 +21,7 @@ constexpr Infoschritt Textzeile(std::string_view Text) {
 }
 
 // clang-format off
-inline constexpr std::array<Infoschritt, 27> Wuerfelinfo_Deutsch{{
+inline constexpr std::array<Infoschritt, 27> Zelktext_Deutsch{{
     Leerzeile,
     Textzeile("Die Tessim'schen Würfel:                                              25.9.1998"),
     Leerzeile,
@@ -51,7 +51,7 @@ inline constexpr std::array<Infoschritt, 27> Wuerfelinfo_Deutsch{{
     Leerzeile,
 }};
 
-inline constexpr std::array<Infoschritt, 27> Wuerfelinfo_Englisch{{
+inline constexpr std::array<Infoschritt, 27> Zelktext_Englisch{{
     Leerzeile,
     Leerzeile,
     Textzeile("Tessim Dice"),
