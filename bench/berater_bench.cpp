@@ -35,25 +35,19 @@
 #include "engine/spiel.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
-#include "records/spielerdaten.h"
 
 namespace {
 
-// Everything a Spiel needs. The stake stays 0, so the data folder is never written.
+// Everything a Spiel needs; the record book keeps nothing.
 struct Tisch {
     explicit Tisch(std::uint64_t Saat) : Zufall(Saat) {}
     Spielzustand Z;
-    Spielerdaten D;
-    Datenablage Ablage{"/dev/null/varnel-bench"};
+    Stilles_Spielbuch Buch;
     bool Tysk = true;
     Stumme_Anzeige A;
     Saat_Zufall Zufall;
-    Spiel S{Z, D, Ablage, Tysk, A, Zufall};
+    Spiel S{Z, Buch, Tysk, A, Zufall};
 };
-
-std::int64_t Beendet(const Spielerdaten& D) {
-    return std::int64_t{D.gewonnene_partien} + D.verlorene_partien + D.remis_partien;
-}
 
 int Steine(const Spielzustand& Z) {
     const Bitbrett b = Z.Feld_Spieler.Bits() | Z.Feld_Wuerfel.Bits();
@@ -70,19 +64,18 @@ int Partie(std::uint64_t Saat, const Spieler& Wer,
            const std::function<bool(const Spielzustand&)>& Stop_bei = {}) {
     Tisch T(Saat);
     T.S.Neues_Spiel();
+    Spielausgang a = Spielausgang::offen;
     for (int n = 0;; ++n) {
-        T.S.Wuerfeln();
-        if (Beendet(T.D) != 0) break;
+        if ((a = T.S.Wuerfeln()) != Spielausgang::offen) break;
         if (Stop_bei && Stop_bei(T.Z)) return 2;
         const Zug z = Wer(T.Z, n);
-        T.S.Stein_setzen(z.Erster.Zeile, z.Erster.Spalte);
-        if (Beendet(T.D) != 0) break;
+        if ((a = T.S.Stein_setzen(z.Erster.Zeile, z.Erster.Spalte)) != Spielausgang::offen) break;
         if (!z.Zweiter) std::abort();  // a move that does not end the game has two stones
-        T.S.Stein_setzen(z.Zweiter->Zeile, z.Zweiter->Spalte);
-        if (Beendet(T.D) != 0) break;
+        if ((a = T.S.Stein_setzen(z.Zweiter->Zeile, z.Zweiter->Spalte)) != Spielausgang::offen)
+            break;
         if (T.Z.Spieler) std::abort();  // a stone was refused
     }
-    return T.D.gewonnene_partien ? 1 : T.D.verlorene_partien ? -1 : 0;
+    return a == Spielausgang::gewonnen ? 1 : a == Spielausgang::verloren ? -1 : 0;
 }
 
 Zug Nach_Faustregel(const Spielzustand& Z, int) {

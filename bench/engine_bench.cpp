@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string_view>
 
@@ -21,7 +20,6 @@
 #include "engine/spiel.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
-#include "records/spielerdaten.h"
 
 namespace {
 
@@ -36,25 +34,28 @@ private:
     std::size_t m_naechster = 0;
 };
 
-// Everything a Spiel needs, owned in one place.
+// Everything a Spiel needs, owned in one place, and how its games ended.
 struct Tisch {
     Spielzustand Z;
-    Spielerdaten D;
-    // Only written when a won stake pushes the credit over the limit, which a stake of 0 never
-    // does; the constructor wants one all the same.
-    Datenablage Ablage{std::filesystem::temp_directory_path()};
+    Stilles_Spielbuch Buch;
     bool Tysk = false;
     Stumme_Anzeige A;
     // Fixed seed: every run plays the same games, so runs can be compared.
     Saat_Zufall Zufall{0x5661726E656CULL};
-    Spiel S{Z, D, Ablage, Tysk, A, Zufall};
-};
+    Spiel S{Z, Buch, Tysk, A, Zufall};
 
-// Games finished so far, however they ended. The engine counts each ending here, so a change
-// is how a caller sees that a game is over.
-std::int64_t Beendete_Partien(const Spielerdaten& D) {
-    return std::int64_t{D.gewonnene_partien} + D.verlorene_partien + D.remis_partien;
-}
+    std::int64_t gewonnen = 0;
+    std::int64_t verloren = 0;
+    std::int64_t remis = 0;
+    // Counts what an entry point gave; true when the game ended.
+    bool Vorbei(Spielausgang a) {
+        gewonnen += a == Spielausgang::gewonnen;
+        verloren += a == Spielausgang::verloren;
+        remis += a == Spielausgang::remis;
+        return a != Spielausgang::offen;
+    }
+    std::int64_t Beendet() const { return gewonnen + verloren + remis; }
+};
 
 int Steine(const Spielzustand& Z) {
     const Bitbrett b = Z.Feld_Spieler.Bits() | Z.Feld_Wuerfel.Bits();
@@ -179,10 +180,10 @@ void BM_Wuerfeln_mit_Neues_Spiel(benchmark::State& state) {
     Tisch T;
     for (auto _ : state) {
         T.S.Neues_Spiel();
-        T.S.Wuerfeln();
+        T.Vorbei(T.S.Wuerfeln());
         benchmark::DoNotOptimize(T.Z);
     }
-    if (Beendete_Partien(T.D) != 0) state.SkipWithError("a throw onto an empty board ended");
+    if (T.Beendet() != 0) state.SkipWithError("a throw onto an empty board ended");
 }
 
 // The prepared states, by the benchmark's argument.
@@ -194,12 +195,11 @@ Spielzustand Vorlage(std::int64_t Nummer) {
 // face of each is played through the engine on a copy.
 bool Ein_Wurf_beendet(const Spielzustand& Start) {
     Spielzustand Z;
-    Spielerdaten D;
-    const Datenablage Ablage{std::filesystem::temp_directory_path()};
+    Stilles_Spielbuch Buch;
     const bool Tysk = false;
     Stumme_Anzeige A;
     Vorgegebener_Zufall Zufall;
-    Spiel S{Z, D, Ablage, Tysk, A, Zufall};
+    Spiel S{Z, Buch, Tysk, A, Zufall};
     auto Mitte = [](int k, int Anzahl) { return (k - 0.5) / Anzahl; };
     for (int k1 = 1; k1 <= 3; ++k1)
         for (int k2 = 1; k2 <= 3; ++k2)
@@ -211,8 +211,7 @@ bool Ein_Wurf_beendet(const Spielzustand& Start) {
                                         Mitte(s3, 6)};
                         Zufall.Zuruecksetzen();
                         Z = Start;
-                        S.Wuerfeln();
-                        if (Beendete_Partien(D) != 0) return true;
+                        if (S.Wuerfeln() != Spielausgang::offen) return true;
                     }
     return false;
 }
@@ -263,12 +262,11 @@ public:
     // Plays until the current game ends; false if the engine refused a move, which would mean
     // this player and the engine disagree on the rules.
     bool Partie_spielen(Tisch& T) {
-        const std::int64_t Vorher = Beendete_Partien(T.D);
-        auto Vorbei = [&] { return Beendete_Partien(T.D) != Vorher; };
+        const std::int64_t Vorher = T.Beendet();
+        auto Vorbei = [&] { return T.Beendet() != Vorher; };
         for (;;) {
             ++Wuerfe;
-            T.S.Wuerfeln();
-            if (Vorbei()) return true;
+            if (T.Vorbei(T.S.Wuerfeln())) return true;
             if (!T.Z.Spieler) return false;
 
             if (!Stein_setzen(T, false)) return false;
@@ -317,7 +315,7 @@ private:
         const auto i = static_cast<std::size_t>(
             (static_cast<std::uint64_t>(m_generator()) * static_cast<std::uint64_t>(Anzahl)) >> 32);
         const Bitbrett Rot_vorher = Z.Feld_Spieler.Bits();
-        T.S.Stein_setzen(Zeilen[i], Spalten[i]);
+        T.Vorbei(T.S.Stein_setzen(Zeilen[i], Spalten[i]));
         // A game that ends clears the board, so "the red stones changed" covers that too.
         return Z.Feld_Spieler.Bits() != Rot_vorher;
     }
@@ -343,9 +341,9 @@ void BM_Ganze_Partien(benchmark::State& state) {
     state.SetItemsProcessed(Partien);
     if (Partien > 0) {
         const double n = static_cast<double>(Partien);
-        state.counters["gewonnen"] = T.D.gewonnene_partien / n;
-        state.counters["verloren"] = T.D.verlorene_partien / n;
-        state.counters["remis"] = T.D.remis_partien / n;
+        state.counters["gewonnen"] = static_cast<double>(T.gewonnen) / n;
+        state.counters["verloren"] = static_cast<double>(T.verloren) / n;
+        state.counters["remis"] = static_cast<double>(T.remis) / n;
         state.counters["Wuerfe"] = static_cast<double>(Spieler.Wuerfe) / n;
     }
 }

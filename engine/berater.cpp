@@ -11,42 +11,29 @@
 
 #include "engine/spiel.h"
 #include "engine/wuerfel.h"
-#include "records/spielerdaten.h"
 
 namespace {
 
-enum class Ausgang { offen, gewonnen, remis, verloren };
+using Ausgang = Spielausgang;
 
-Ausgang Ausgang_von(const Spielerdaten& D) {
-    if (D.gewonnene_partien > 0) return Ausgang::gewonnen;
-    if (D.verlorene_partien > 0) return Ausgang::verloren;
-    if (D.remis_partien > 0) return Ausgang::remis;
-    return Ausgang::offen;
-}
-
-// A game of its own on a copy of the state, played through the engine's entry points. Its
-// record has a stake of 0, so no ending settles money, and only a won stake can make the engine
-// write the data file; the folder is also one that cannot exist, for good measure.
+// A game of its own on a copy of the state, played through the engine's entry points with a
+// record book that keeps nothing and a display that shows nothing.
 class Tisch {
 public:
     // Sets the stones of the move; the state is then the one after them.
     Ausgang Zug_setzen(const Spielzustand& Start, const Zug& z) {
-        Neu(Start);
-        m_spiel.Stein_setzen(z.Erster.Zeile, z.Erster.Spalte);
-        if (z.Zweiter && Ausgang_von(m_daten) == Ausgang::offen)
-            m_spiel.Stein_setzen(z.Zweiter->Zeile, z.Zweiter->Spalte);
-        return Ausgang_von(m_daten);
+        m_zustand = Start;
+        return Zug_setzen_hier(z);
     }
     const Spielzustand& Zustand() const { return m_zustand; }
 
     // Plays a game from a state in which a throw is due, the player by the rule of thumb, the
     // dice from the seed.
     Ausgang Zu_Ende_spielen(const Spielzustand& Start, std::uint64_t Saat) {
-        Neu(Start);
+        m_zustand = Start;
         m_zufall.Saeen(Saat);
         for (;;) {
-            m_spiel.Wuerfeln();
-            if (Ausgang a = Ausgang_von(m_daten); a != Ausgang::offen) return a;
+            if (Ausgang a = m_spiel.Wuerfeln(); a != Ausgang::offen) return a;
             const Zug z = Faustregel(m_zustand);
             if (Ausgang a = Zug_setzen_hier(z); a != Ausgang::offen) return a;
             // The rule of thumb only picks cells the engine takes; were one refused, the
@@ -57,25 +44,18 @@ public:
     }
 
 private:
-    void Neu(const Spielzustand& Start) {
-        m_zustand = Start;
-        m_daten = Spielerdaten{};
-        m_daten.Einsatz = 0;
-    }
     Ausgang Zug_setzen_hier(const Zug& z) {
-        m_spiel.Stein_setzen(z.Erster.Zeile, z.Erster.Spalte);
-        if (Ausgang a = Ausgang_von(m_daten); a != Ausgang::offen || !z.Zweiter) return a;
-        m_spiel.Stein_setzen(z.Zweiter->Zeile, z.Zweiter->Spalte);
-        return Ausgang_von(m_daten);
+        const Ausgang a = m_spiel.Stein_setzen(z.Erster.Zeile, z.Erster.Spalte);
+        if (a != Ausgang::offen || !z.Zweiter) return a;
+        return m_spiel.Stein_setzen(z.Zweiter->Zeile, z.Zweiter->Spalte);
     }
 
     Spielzustand m_zustand;
-    Spielerdaten m_daten;
-    const Datenablage m_ablage{"/dev/null/varnel-berater"};
+    Stilles_Spielbuch m_buch;
     const bool m_tysk = true;
     Stumme_Anzeige m_anzeige;
     Saat_Zufall m_zufall;  // the advisor's own dice, sown afresh for every game
-    Spiel m_spiel{m_zustand, m_daten, m_ablage, m_tysk, m_anzeige, m_zufall};
+    Spiel m_spiel{m_zustand, m_buch, m_tysk, m_anzeige, m_zufall};
 };
 
 struct Zaehler {

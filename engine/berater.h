@@ -4,10 +4,11 @@
 //
 // Every candidate (a single stone when the second stone of a turn is due, an ordered pair of
 // stones when the first is due) is played on a copy of the state through the engine's own
-// Stein_setzen and Wuerfeln, with a display that shows nothing and the advisor's own seeded
-// dice; after it, both sides play on, the player by the rule of thumb (engine/faustregel.h),
-// until the game ends. The candidate with the best mean of won minus lost games is advised: that
-// order is the order of the score percentage (a draw counts half) and of the money game alike.
+// Stein_setzen and Wuerfeln, with a display that shows nothing, a record book that keeps
+// nothing and the advisor's own seeded dice; after it, both sides play on, the player by the
+// rule of thumb (engine/faustregel.h), until the game ends. The candidate with the best mean of won
+// minus lost games is advised: that order is the order of the score percentage (a draw counts half)
+// and of the money game alike.
 //
 // Nothing here touches a window or a file; the advisor may run on any thread and is stopped
 // through a std::stop_token, which it looks at between two simulated games.

@@ -19,9 +19,16 @@ private:
     bool& m_flag;
 };
 
-// The credit after a game won or lost with Einsatz at stake.
-std::int32_t Kredit_nach(const Spielerdaten& D, bool Gewinn) {
-    return Begrenzt_addieren(D.Kredit, Gewinn ? std::int64_t{D.Einsatz} : -std::int64_t{D.Einsatz});
+// The status line's words for a game's end.
+const Zweisprachig& Endmeldung(Spielausgang Ausgang) {
+    switch (Ausgang) {
+        case Spielausgang::gewonnen:
+            return Meldung::Gewonnen;
+        case Spielausgang::verloren:
+            return Meldung::Verloren;
+        default:
+            return Meldung::Remis;
+    }
 }
 
 bool Auf_dem_Brett(int Zeile, int Spalte) {
@@ -40,17 +47,17 @@ void Spiel::Neues_Spiel() {
     A.Geldmenue_freigeben(true);
 }
 
-void Spiel::Wuerfeln() {
-    if (m_spiel_endet) return;
+Spielausgang Spiel::Wuerfeln() {
+    if (m_spiel_endet) return Spielausgang::offen;
 
     A.Geldmenue_freigeben(false);
-    if (D.Kredit < D.Einsatz) {
+    if (!B.Einsatz_gedeckt()) {
         A.Geld_Meldung_setzen(Meldung::Einsatz_zu_hoch(m_tysk));
         A.Geld_zeigen(false);
-        return;
+        return Spielausgang::offen;
     }
     A.Geld_Meldung_setzen("");
-    if (Z.Spieler) return;
+    if (Z.Spieler) return Spielausgang::offen;
 
     Wuerfel_werfen(Z, m_zufall);
     A.Wurf_zeigen(Z.Reihenfolge, Z.Wurf);
@@ -72,84 +79,62 @@ void Spiel::Wuerfeln() {
         Vier_gefunden = Vierer_pruefen(Z, A);
     }
 
-    if (Vier_gefunden) {
-        Verloren();
-        return;
-    }
-    for (int Spalte = 1; Spalte <= Brettgroesse; ++Spalte) {
-        if (Z.Feld_Wuerfel(1, Spalte) == 1) {
-            Remis_durch_Wurf();
-            return;
-        }
-    }
+    if (Vier_gefunden) return Spiel_beenden(Spielausgang::verloren, /*Durch_Wurf=*/true);
+    for (int Spalte = 1; Spalte <= Brettgroesse; ++Spalte)
+        if (Z.Feld_Wuerfel(1, Spalte) == 1)
+            return Spiel_beenden(Spielausgang::remis, /*Durch_Wurf=*/true);
+    return Spielausgang::offen;
 }
 
-bool Spiel::Einsatz_abrechnen() {
-    const Abrechnung Art = std::exchange(m_offen, Abrechnung::keine);
-    if (Art == Abrechnung::keine || D.Einsatz <= 0) return false;
-    D.Kredit = Kredit_nach(D, Art == Abrechnung::Gewinn);
-    return true;
-}
-
-void Spiel::Spielende_sichern() {
-    Spielerdaten Stand = D;
-    if (m_offen != Abrechnung::keine && Stand.Einsatz > 0) {
-        const bool Gewinn = m_offen == Abrechnung::Gewinn;
-        Stand.Kredit = Kredit_nach(Stand, Gewinn);
-        if (Gewinn && Stand.Kredit > Kreditgrenze) Stand = Spielerdaten{};
-    }
-    const Schreibergebnis Ergebnis = m_ablage.Datei_schreiben(Stand, Spielerdatei);
-    if (Nach_dem_Sichern) Nach_dem_Sichern(Ergebnis);
+std::optional<std::int32_t> Spiel::Einsatz_abrechnen() {
+    const Spielausgang Offen = std::exchange(m_offen, Spielausgang::offen);
+    if (Offen == Spielausgang::offen) return std::nullopt;
+    return B.Einsatz_abrechnen(Offen == Spielausgang::gewonnen);
 }
 
 void Spiel::Offenen_Einsatz_abrechnen() {
-    const bool Gewinn = m_offen == Abrechnung::Gewinn;
-    if (Einsatz_abrechnen() && Gewinn && D.Kredit > Kreditgrenze)
-        (void)m_ablage.Datei_zuruecksetzen(D);
+    const bool Gewinn = m_offen == Spielausgang::gewonnen;
+    if (Einsatz_abrechnen() && Gewinn) (void)B.Nach_Gewinn_zuruecksetzen();
 }
 
-void Spiel::Verloren() {
+Spielausgang Spiel::Spiel_beenden(Spielausgang Ausgang, bool Durch_Wurf) {
     Solange Ende(m_spiel_endet);
-    D.verlorene_partien = Begrenzt_addieren(D.verlorene_partien, 1);
-    m_offen = Abrechnung::Verlust;
+    B.Ausgang_buchen(Ausgang);
+    if (Ausgang != Spielausgang::remis) m_offen = Ausgang;
     Z.Spieler = false;
     Z.Zweiter_Zug = false;
-    Spielende_sichern();
-    A.Ereignisse_abarbeiten();
-    A.Meldung_setzen(Meldung::Verloren(m_tysk));
+    // So that a crash later in the run loses at most the game then in progress.
+    B.Spielende_sichern(m_offen);
+    if (Durch_Wurf) A.Ereignisse_abarbeiten();
+    A.Meldung_setzen(Endmeldung(Ausgang)(m_tysk));
     A.Zug_setzen("");
     A.Statistik_zeigen();
-    if (Einsatz_abrechnen()) {
-        A.Kredit_anzeigen(D.Kredit);
-        A.Geld_zeigen(true);
+    if (const auto Kredit = Einsatz_abrechnen()) {
+        A.Kredit_anzeigen(*Kredit);
+        // A loss is shown modally; after a win the money window stays open into the next game.
+        const bool Gewinn = Ausgang == Spielausgang::gewonnen;
+        A.Geld_zeigen(!Gewinn);
+        // The open money window shows the reset; should its file write fail, the record in
+        // memory is reset all the same and reaches the file with the next write.
+        if (Gewinn)
+            if (const auto Neu = B.Nach_Gewinn_zuruecksetzen()) A.Kredit_anzeigen(*Neu);
     }
     Neues_Spiel();
+    return Ausgang;
 }
 
-void Spiel::Remis_durch_Wurf() {
-    Solange Ende(m_spiel_endet);
-    D.remis_partien = Begrenzt_addieren(D.remis_partien, 1);
-    Z.Spieler = false;
-    Z.Zweiter_Zug = false;
-    Spielende_sichern();
-    A.Ereignisse_abarbeiten();
-    A.Meldung_setzen(Meldung::Remis(m_tysk));
-    A.Zug_setzen("");
-    A.Statistik_zeigen();
-    Neues_Spiel();
-}
-
-void Spiel::Stein_setzen(int Zeile, int Spalte) {
+Spielausgang Spiel::Stein_setzen(int Zeile, int Spalte) {
+    constexpr Spielausgang Abgelehnt = Spielausgang::offen;
     // A press on the board's very last pixel can map one past the board.
-    if (!Auf_dem_Brett(Zeile, Spalte)) return;
-    if (!Z.Spieler) return;
-    if (!Z.Leer(Zeile, Spalte)) return;
+    if (!Auf_dem_Brett(Zeile, Spalte)) return Abgelehnt;
+    if (!Z.Spieler) return Abgelehnt;
+    if (!Z.Leer(Zeile, Spalte)) return Abgelehnt;
     if (Z.Zweiter_Zug) {
         // The two stones of a turn may not touch along a column or a row; diagonally they may.
-        if (Spalte == Z.Zug1_Spalte && std::abs(Zeile - Z.Zug1_Zeile) == 1) return;
-        if (Zeile == Z.Zug1_Zeile && std::abs(Spalte - Z.Zug1_Spalte) == 1) return;
+        if (Spalte == Z.Zug1_Spalte && std::abs(Zeile - Z.Zug1_Zeile) == 1) return Abgelehnt;
+        if (Zeile == Z.Zug1_Zeile && std::abs(Spalte - Z.Zug1_Spalte) == 1) return Abgelehnt;
     }
-    if (Zeile < Brettgroesse && Z.Leer(Zeile + 1, Spalte)) return;
+    if (Zeile < Brettgroesse && Z.Leer(Zeile + 1, Spalte)) return Abgelehnt;
 
     Z.Feld_Spieler.setzen(Zeile, Spalte);
     A.Stein_zeichnen(Zeile, Spalte, Spielerstein);
@@ -159,42 +144,8 @@ void Spiel::Stein_setzen(int Zeile, int Spalte) {
         A.Zug_setzen(Meldung::Zweiter_Zug(m_tysk));
     }
 
-    if (Fuenfer_pruefen(Z, A)) {
-        Solange Ende(m_spiel_endet);
-        D.gewonnene_partien = Begrenzt_addieren(D.gewonnene_partien, 1);
-        m_offen = Abrechnung::Gewinn;
-        Z.Spieler = false;
-        Z.Zweiter_Zug = false;
-        Spielende_sichern();
-        A.Meldung_setzen(Meldung::Gewonnen(m_tysk));
-        A.Zug_setzen("");
-        A.Statistik_zeigen();
-        if (Einsatz_abrechnen()) {
-            A.Kredit_anzeigen(D.Kredit);
-            A.Geld_zeigen(false);
-            if (D.Kredit > Kreditgrenze) {
-                // The file write can fail; the record in memory is reset all the same and
-                // reaches the file with the next write. The open money window shows the reset.
-                (void)m_ablage.Datei_zuruecksetzen(D);
-                A.Kredit_anzeigen(D.Kredit);
-            }
-        }
-        Neues_Spiel();
-        return;
-    }
-
-    if (Zeile == 1) {
-        Solange Ende(m_spiel_endet);
-        D.remis_partien = Begrenzt_addieren(D.remis_partien, 1);
-        Z.Spieler = false;
-        Z.Zweiter_Zug = false;
-        Spielende_sichern();
-        A.Meldung_setzen(Meldung::Remis(m_tysk));
-        A.Zug_setzen("");
-        A.Statistik_zeigen();
-        Neues_Spiel();
-        return;
-    }
+    if (Fuenfer_pruefen(Z, A)) return Spiel_beenden(Spielausgang::gewonnen, /*Durch_Wurf=*/false);
+    if (Zeile == 1) return Spiel_beenden(Spielausgang::remis, /*Durch_Wurf=*/false);
 
     if (!Z.Zweiter_Zug) {
         Z.Zweiter_Zug = true;
@@ -204,4 +155,5 @@ void Spiel::Stein_setzen(int Zeile, int Spalte) {
         A.Meldung_setzen(Meldung::Wuerfeln(m_tysk));
         A.Zug_setzen("");
     }
+    return Spielausgang::offen;
 }

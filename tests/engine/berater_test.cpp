@@ -85,7 +85,8 @@ TEST(Berater, ErlaubteSteineSindGenauDieZellenDieStein_setzenNimmt) {
             for (int s = 1; s <= 9; ++s) {
                 Spielzustand Z = Start;
                 Spielerdaten D;
-                Spiel S{Z, D, Ablage, Tysk, A, R};
+                Spielerbuch Buch{D, Ablage};
+                Spiel S{Z, Buch, Tysk, A, R};
                 S.Stein_setzen(z, s);
                 const bool genommen = Beendet(D) != 0 || Z.Feld_Spieler != Start.Feld_Spieler;
                 const bool erlaubt =

@@ -9,6 +9,7 @@
 #include "../temp_ordner.h"
 #include "engine/spiel.h"
 #include "protokoll.h"
+#include "records/spielerbuch.h"
 
 using Zeilen = std::vector<std::string>;
 
@@ -31,10 +32,11 @@ struct Partie {
     Spielzustand Z;
     Spielerdaten D;
     Datenablage Ablage{Ordner.Pfad()};
+    Spielerbuch Buch{D, Ablage};
     bool Tysk = true;
     Protokollanzeige A;
     Feste_Ziehungen R;
-    Spiel S{Z, D, Ablage, Tysk, A, R};
+    Spiel S{Z, Buch, Tysk, A, R};
 
     explicit Partie(const std::array<std::string_view, 9>& Zeilen = Leeres_Brett,
                     bool Spieler_am_Zug = false) {

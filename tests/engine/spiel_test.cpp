@@ -259,7 +259,7 @@ TEST(Spielende, DieDateiHaeltJedesBeendeteSpiel) {
         p.D = {3, 2, 1, 6, 5000, 40, 7};
         p.Ordner.Schreiben("Gorma_.dat", Dateiinhalt(p.D));
         std::vector<Schreibergebnis> Gesichert;
-        p.S.Nach_dem_Sichern = [&](const Schreibergebnis& e) { Gesichert.push_back(e); };
+        p.Buch.Nach_dem_Sichern = [&](const Schreibergebnis& e) { Gesichert.push_back(e); };
         std::string Beim_Absturz;
         p.A.Bei_Statistik = [&] { Beim_Absturz = p.Ordner.Lesen("Gorma_.dat"); };
         f.Entscheiden(p);
@@ -283,7 +283,7 @@ TEST(Spielende, EinFehlgeschlagenesSichernWirdGemeldet) {
     Partie p(Spalte_fast_voll);
     std::filesystem::create_directory(p.Ordner / "Gorma_.dat");
     std::vector<Schreibergebnis> Gesichert;
-    p.S.Nach_dem_Sichern = [&](const Schreibergebnis& e) { Gesichert.push_back(e); };
+    p.Buch.Nach_dem_Sichern = [&](const Schreibergebnis& e) { Gesichert.push_back(e); };
     p.Wurf({{{1, 5}, {2, 5}, {3, 7}}});
     ASSERT_EQ(Gesichert.size(), 1u);
     EXPECT_EQ(Gesichert[0].Fehlernummer, EISDIR);

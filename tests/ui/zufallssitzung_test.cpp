@@ -29,6 +29,7 @@
 #include "../temp_ordner.h"
 #include "engine/meldungen.h"
 #include "engine/spiel.h"
+#include "records/konto.h"
 #include "ui/canvas/utf8.h"
 #include "ui/main/farben.h"
 #include "ui/main/frm_varnel.h"

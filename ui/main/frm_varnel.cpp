@@ -65,8 +65,8 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     m_zufall = Zufall ? std::move(Zufall) : std::make_unique<Uhr_Zufall>();
     m_laden = m_ablage.Datei_laden(Daten);
     Tysk = true;
-    m_spiel = std::make_unique<Spiel>(Zustand, Daten, m_ablage, Tysk, *this, *m_zufall);
-    m_spiel->Nach_dem_Sichern = [this](const Schreibergebnis& Ergebnis) {
+    m_spiel = std::make_unique<Spiel>(Zustand, m_buch, Tysk, *this, *m_zufall);
+    m_buch.Nach_dem_Sichern = [this](const Schreibergebnis& Ergebnis) {
         Spielende_gesichert(Ergebnis);
     };
 

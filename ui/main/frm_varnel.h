@@ -14,6 +14,7 @@
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
 #include "texts/beschriftungen.h"
+#include "records/spielerbuch.h"
 #include "records/spielerdaten.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/brettansicht.h"
@@ -140,6 +141,7 @@ private:
     void Spielende_gesichert(const Schreibergebnis& Ergebnis);
 
     Datenablage m_ablage;
+    Spielerbuch m_buch{Daten, m_ablage};
     std::unique_ptr<Zufallsquelle> m_zufall;
     Ladeergebnis m_laden;
     std::unique_ptr<Spiel> m_spiel;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "engine/meldungen.h"
+#include "records/konto.h"
 #include "texts/geldregeln.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/utf8.h"
@@ -171,30 +172,27 @@ void frm_Geld::Kredit_zeigen(std::int64_t Wert) {
 }
 
 void frm_Geld::cmd_Einsatz_Click() {
-    // The test comes before the raise: a stake equal to the credit can still be raised once.
-    if (D.Kredit < D.Einsatz) {
+    if (!Einsatz_erhoehen(D)) {
         Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(true)));
         return;
     }
-    D.Einsatz = Begrenzt_addieren(D.Einsatz, 10);
     Einsatz_zeigen();
 }
 
 void frm_Geld::cmd_Einsatz_MouseDown(Qt::MouseButton Taste) {
-    if (Taste != Qt::RightButton || D.Einsatz < 10) return;
-    D.Einsatz -= 10;
+    if (Taste != Qt::RightButton || !Einsatz_senken(D)) return;
     Einsatz_zeigen();
-    if (D.Einsatz <= D.Kredit) lbl_Meldg->clear();
+    if (Einsatz_gedeckt(D)) lbl_Meldg->clear();
 }
 
 void frm_Geld::cmd_Loeschen_Click() {
-    D.Einsatz = 0;
+    Einsatz_loeschen(D);
     Einsatz_zeigen();
     lbl_Meldg->clear();
 }
 
 void frm_Geld::cmd_OK_Click() {
-    if (D.Kredit < D.Einsatz) {
+    if (!Einsatz_gedeckt(D)) {
         Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(true)));
         return;
     }

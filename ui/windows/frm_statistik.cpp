@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "records/konto.h"
 #include "texts/dateihinweise.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/zeichenflaeche.h"
@@ -126,8 +127,7 @@ void frm_Statistik::keyPressEvent(QKeyEvent* Ereignis) {
 }
 
 void frm_Statistik::Form_Paint() {
-    D.gesamte_partien = Begrenzt_addieren(
-        Begrenzt_addieren(D.gewonnene_partien, D.verlorene_partien), D.remis_partien);
+    Partien_zusammenzaehlen(D);
     lbl_Anzahl(0)->setText(Zahltext(D.gewonnene_partien));
     lbl_Anzahl(1)->setText(Zahltext(D.verlorene_partien));
     lbl_Anzahl(2)->setText(Zahltext(D.remis_partien));
@@ -137,9 +137,7 @@ void frm_Statistik::Form_Paint() {
 }
 
 void frm_Statistik::Bild_Paint() {
-    D.gesamte_partien = Begrenzt_addieren(
-        Begrenzt_addieren(D.gewonnene_partien, D.verlorene_partien), D.remis_partien);
-    if (D.gesamte_partien == 0) {
+    if (Partien_zusammenzaehlen(D) == 0) {
         Bild->Leeren();
         return;
     }
@@ -179,9 +177,7 @@ void frm_Statistik::Bild_Paint() {
 }
 
 void frm_Statistik::cmd_loeschen_Click() {
-    D.gewonnene_partien = D.verlorene_partien = D.remis_partien = D.gesamte_partien = 0;
-    D.Punkte = 0;
-    const Schreibergebnis Ergebnis = m_ablage.Datei_schreiben(D, Statistikdatei);
+    const Schreibergebnis Ergebnis = Statistik_loeschen(D, m_ablage);
     Form_Paint();
     Bild->Auffrischen();
     if (!Ergebnis && m_hinweis) {
