@@ -45,7 +45,7 @@ struct Tisch {
     Spielzustand Z;
     Spielerdaten D;
     Datenablage Ablage{"/dev/null/varnel-bench"};
-    bool Tysk = true;
+    Sprache Tysk = Sprache::Deutsch;
     Stumme_Anzeige A;
     Saat_Zufall Zufall;
     Spiel S{Z, D, Ablage, Tysk, A, Zufall};

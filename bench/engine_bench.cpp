@@ -43,7 +43,7 @@ struct Tisch {
     // Only written when a won stake pushes the credit over the limit, which a stake of 0 never
     // does; the constructor wants one all the same.
     Datenablage Ablage{std::filesystem::temp_directory_path()};
-    bool Tysk = false;
+    Sprache Tysk = Sprache::Englisch;
     Stumme_Anzeige A;
     // Fixed seed: every run plays the same games, so runs can be compared.
     Saat_Zufall Zufall{0x5661726E656CULL};
@@ -196,7 +196,7 @@ bool Ein_Wurf_beendet(const Spielzustand& Start) {
     Spielzustand Z;
     Spielerdaten D;
     const Datenablage Ablage{std::filesystem::temp_directory_path()};
-    const bool Tysk = false;
+    const Sprache Tysk = Sprache::Englisch;
     Stumme_Anzeige A;
     Vorgegebener_Zufall Zufall;
     Spiel S{Z, D, Ablage, Tysk, A, Zufall};

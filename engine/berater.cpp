@@ -72,7 +72,7 @@ private:
     Spielzustand m_zustand;
     Spielerdaten m_daten;
     const Datenablage m_ablage{"/dev/null/varnel-berater"};
-    const bool m_tysk = true;
+    const Sprache m_tysk = Sprache::Deutsch;
     Stumme_Anzeige m_anzeige;
     Saat_Zufall m_zufall;  // the advisor's own dice, sown afresh for every game
     Spiel m_spiel{m_zustand, m_daten, m_ablage, m_tysk, m_anzeige, m_zufall};

@@ -8,6 +8,7 @@
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
 #include "records/spielerdaten.h"
+#include "texts/sprache.h"
 
 // A won stake that lifts the credit above this resets the whole player record.
 inline constexpr std::int32_t Kreditgrenze = 5000000;
@@ -16,8 +17,8 @@ class Spiel {
 public:
     // Everything is held by reference and owned by the caller (the main window): the state and
     // the record live as long as the program, the language flag is switched from outside.
-    Spiel(Spielzustand& Zustand, Spielerdaten& Daten, const Datenablage& Ablage, const bool& Tysk,
-          Spielanzeige& Anzeige, Zufallsquelle& Zufall)
+    Spiel(Spielzustand& Zustand, Spielerdaten& Daten, const Datenablage& Ablage,
+          const Sprache& Tysk, Spielanzeige& Anzeige, Zufallsquelle& Zufall)
         : Z(Zustand), D(Daten), m_ablage(Ablage), m_tysk(Tysk), A(Anzeige), m_zufall(Zufall) {}
 
     void Neues_Spiel();
@@ -46,7 +47,7 @@ private:
     Spielzustand& Z;
     Spielerdaten& D;
     const Datenablage& m_ablage;
-    const bool& m_tysk;
+    const Sprache& m_tysk;
     Spielanzeige& A;
     Zufallsquelle& m_zufall;
     // True while a game is being ended: its windows are shown and pending events run, and a

@@ -1,8 +1,7 @@
 #include "texts/startfehler.h"
 
-#include "records/fehlergrund.h"
-
-std::string Belegthinweis(std::string_view Pfad, bool Tysk) {
+std::string Belegthinweis(std::string_view Pfad, Sprache s) {
+    const bool Tysk = s == Sprache::Deutsch;
     const std::string Datei(Pfad);
     return Tysk ? "Der Spielstand „" + Datei +
                       "“ wird schon von einem anderen laufenden Varnel benutzt. Dieses Varnel "
@@ -12,7 +11,8 @@ std::string Belegthinweis(std::string_view Pfad, bool Tysk) {
                       "saving anything.";
 }
 
-std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Display, bool Tysk) {
+std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Display, Sprache s) {
+    const bool Tysk = s == Sprache::Deutsch;
     std::string Text = "varnel: ";
     if (Display.empty() && Wayland_Display.empty()) {
         Text += Tysk ? "Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
@@ -22,7 +22,7 @@ std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Dis
         const auto Nennen = [&](const char* Name, std::string_view Wert) {
             if (Wert.empty()) return;
             if (!Welche.empty()) Welche += Tysk ? " und " : " and ";
-            Welche += std::string(Name) + "=" + Sichtbar(Wert);
+            Welche += std::string(Name) + "=" + std::string(Wert);
         };
         Nennen("DISPLAY", Display);
         Nennen("WAYLAND_DISPLAY", Wayland_Display);

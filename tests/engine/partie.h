@@ -31,7 +31,7 @@ struct Partie {
     Spielzustand Z;
     Spielerdaten D;
     Datenablage Ablage{Ordner.Pfad()};
-    bool Tysk = true;
+    Sprache Tysk = Sprache::Deutsch;
     Protokollanzeige A;
     Feste_Ziehungen R;
     Spiel S{Z, D, Ablage, Tysk, A, R};

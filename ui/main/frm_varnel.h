@@ -13,8 +13,8 @@
 #include "engine/spiel.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
-#include "texts/beschriftungen.h"
 #include "records/spielerdaten.h"
+#include "texts/beschriftungen.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/brettansicht.h"
 #include "ui/main/wuerfelanzeige.h"
@@ -73,7 +73,8 @@ public:
     // --- the run's data, read and written by the other windows -------------------------
     Spielzustand Zustand;
     Spielerdaten Daten;
-    bool Tysk = true;
+    // The language of the moment; German while Tysk is Sprache::Deutsch.
+    Sprache Tysk = Sprache::Deutsch;
 
     // --- controls ----------------------------------------------------------------------
     Zeichenflaeche* Flaeche = nullptr;  // the client area's own surface

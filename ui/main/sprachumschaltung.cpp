@@ -78,7 +78,7 @@ QString frm_Varnel::Beschriftung_von(Beschriftet b) {
 }
 
 void frm_Varnel::Sprache_umschalten() {
-    Tysk = !Tysk;
+    Tysk = Andere_Sprache(Tysk);
     for (const Beschriftung& b : Beschriftungen) {
         const std::string_view Text = b(Tysk);
         Ziel(*this, b.Ziel).Setzen(QString::fromUtf8(Text.data(), qsizetype(Text.size())));

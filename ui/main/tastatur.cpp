@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "texts/hilfetexte.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/brettzugang.h"
-#include "texts/hilfetexte.h"
 
 namespace {
 QString Q(std::string_view Text) {
@@ -16,7 +16,7 @@ QString Q(std::string_view Text) {
 }  // namespace
 
 Tastaturbedienung::Tastaturbedienung(QWidget& Brett, Brettauflage& Auflage,
-                                     const Spielzustand& Zustand, const bool& Tysk)
+                                     const Spielzustand& Zustand, const Sprache& Tysk)
     : QObject(&Brett), m_brett(Brett), m_auflage(Auflage), m_zustand(Zustand), m_tysk(Tysk) {
     m_brett.setFocusPolicy(Qt::TabFocus);
     m_brett.installEventFilter(this);

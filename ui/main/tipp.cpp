@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "ui/main/brettauflage.h"
 #include "texts/hilfetexte.h"
+#include "ui/main/brettauflage.h"
 #include "ui/main/tastatur.h"
 
 namespace {
@@ -27,7 +27,7 @@ int Prozent(double Anteil) {
 
 }  // namespace
 
-Tipp::Tipp(const Spielzustand& Zustand, const bool& Tysk, QWidget& Brett, Brettauflage& Auflage,
+Tipp::Tipp(const Spielzustand& Zustand, const Sprache& Tysk, QWidget& Brett, Brettauflage& Auflage,
            Tastaturbedienung& Tastatur)
     : m_zustand(Zustand), m_tysk(Tysk), m_brett(Brett), m_auflage(Auflage), m_tastatur(Tastatur) {}
 

@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QStringList>
 
-#include "engine/meldungen.h"
 #include "texts/geldregeln.h"
+#include "texts/meldungen.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/vorlesetext.h"
@@ -97,8 +97,12 @@ void Maustastenknopf::mouseDoubleClickEvent(QMouseEvent* Ereignis) {
 
 // --- frm_Geld ----------------------------------------------------------------------------
 
-frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, std::function<void()> Regeln_zeigen)
-    : Nebenfenster(Hauptfenster, 4380, 2325), D(Daten), m_regeln_zeigen(std::move(Regeln_zeigen)) {
+frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Tysk,
+                   std::function<void()> Regeln_zeigen)
+    : Nebenfenster(Hauptfenster, 4380, 2325),
+      D(Daten),
+      m_tysk(Tysk),
+      m_regeln_zeigen(std::move(Regeln_zeigen)) {
     setWindowTitle("Tovi - Win");
     mnu_GeldRegeln =
         Menueleiste()->addAction("&Spiel-Regeln", this, [this] { mnu_GeldRegeln_Click(); });
@@ -176,7 +180,7 @@ void frm_Geld::Kredit_zeigen(std::int64_t Wert) {
 void frm_Geld::cmd_Einsatz_Click() {
     // The test comes before the raise: a stake equal to the credit can still be raised once.
     if (D.Kredit < D.Einsatz) {
-        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(true)));
+        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(m_tysk)));
         return;
     }
     D.Einsatz = Begrenzt_addieren(D.Einsatz, 10);
@@ -198,7 +202,7 @@ void frm_Geld::cmd_Loeschen_Click() {
 
 void frm_Geld::cmd_OK_Click() {
     if (D.Kredit < D.Einsatz) {
-        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(true)));
+        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(m_tysk)));
         return;
     }
     hide();
@@ -217,7 +221,7 @@ void frm_Geld::Einsatz_freigeben(bool Wert) {
 
 // --- frm_GeldRegeln ----------------------------------------------------------------------
 
-frm_GeldRegeln::frm_GeldRegeln(QWidget* Hauptfenster, const bool& Tysk,
+frm_GeldRegeln::frm_GeldRegeln(QWidget* Hauptfenster, const Sprache& Tysk,
                                std::function<void()> Geld_zeigen)
     : Nebenfenster(Hauptfenster, 4800, 1710, new Zeichenflaeche),
       m_tysk(Tysk),
