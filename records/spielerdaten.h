@@ -77,7 +77,7 @@ struct Ladeergebnis {
     Art Ergebnis = Art::gelesen;
     std::filesystem::path Beiseite;  // where an unusable file was kept
     Schreibergebnis Schreiben;       // outcome of writing the initial record, where one was written
-    int Fehlernummer = 0;            // errno when nicht_lesbar, else 0
+    int Fehlernummer = 0;            // errno (or Fremde_Verknuepfung) when nicht_lesbar, else 0
     Mangel Inhalt = Mangel::keiner;  // what was wrong when beiseitegelegt
 };
 
