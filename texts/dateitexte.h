@@ -3,10 +3,6 @@
 // What the player is told about the data files, in both languages. %1, %2 are filled in where
 // the text is used (Einsetzen): the file's path as shown, and the reason.
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 #include "texts/sprache.h"
 
 namespace Dateitext {
@@ -31,7 +27,3 @@ inline constexpr Zweisprachig Zu_lang{"Ihre ersten sieben Zeilen sind zu lang", 
 inline constexpr Zweisprachig Fremde_Verknuepfung{"Die Verknüpfung gehört einem anderen Benutzer und liegt in einem Ordner, in den jeder schreiben darf", "The link belongs to another user and lies in a folder anyone may write to"};
 // clang-format on
 }  // namespace Dateitext
-
-// Vorlage with %1 ... %9 replaced by the first to the ninth of Werte, in one pass: a value that
-// itself holds "%2" (a path may) stays as it is. A number without a value stays too.
-std::string Einsetzen(std::string_view Vorlage, std::initializer_list<std::string_view> Werte);

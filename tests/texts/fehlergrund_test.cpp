@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "texts/dateitexte.h"
+#include "texts/einsetzen.h"
 #include "texts/fehlergrund.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/windows/dateihinweise.h"
 
 #include "texts/dateitexte.h"
+#include "texts/einsetzen.h"
 #include "texts/fehlergrund.h"
 
 namespace {

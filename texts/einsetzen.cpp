@@ -1,4 +1,4 @@
-#include "texts/dateitexte.h"
+#include "texts/einsetzen.h"
 
 std::string Einsetzen(std::string_view Vorlage, std::initializer_list<std::string_view> Werte) {
     std::string Text;
