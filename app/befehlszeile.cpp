@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "records/fehlergrund.h"
+#include "records/pfadanzeige.h"
 
 #ifndef VARNEL_VERSION
 #error "VARNEL_VERSION must name the program's version"

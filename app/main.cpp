@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/befehlszeile.h"
+#include "records/pfadanzeige.h"
 #include "records/spielerdaten.h"
 #include "texts/startfehler.h"
 #include "ui/main/frm_varnel.h"
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
         Braucht_Anzeige(Qt_Wunsch(argc, argv, "platform", "QT_QPA_PLATFORM"));
     const std::string_view Display = Qt_Wunsch(argc, argv, "display", "DISPLAY");
     // Every run starts in German, and so does what it says before its window is up.
-    g_keine_anzeige = Keine_Anzeige(Display, Umgebung("WAYLAND_DISPLAY"), true);
+    g_keine_anzeige =
+        Keine_Anzeige(Sichtbar(Display), Sichtbar(Umgebung("WAYLAND_DISPLAY")), Sprache::Deutsch);
     if (Anzeige_noetig && Display.empty() && Umgebung("WAYLAND_DISPLAY").empty()) {
         std::fputs(g_keine_anzeige.c_str(), stderr);
         return Rueckgabe_Startfehler;
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
     const Ordnersperre Sperre(Auftrag.Ordner);
     if (Sperre.belegt()) {
         const std::string Text =
-            Belegthinweis(Datenablage(Auftrag.Ordner).Anzeigepfad(Spielerdatei), true);
+            Belegthinweis(Datenablage(Auftrag.Ordner).Anzeigepfad(Spielerdatei), Sprache::Deutsch);
         std::fputs(("varnel: " + Text + "\n").c_str(), stderr);
         if (!Auftrag.Sofort_beenden)
             QMessageBox::warning(nullptr, "Varnel", QString::fromStdString(Text));

@@ -43,7 +43,7 @@ struct Tisch {
     explicit Tisch(std::uint64_t Saat) : Zufall(Saat) {}
     Spielzustand Z;
     Stilles_Spielbuch Buch;
-    bool Tysk = true;
+    Sprache Tysk = Sprache::Deutsch;
     Stumme_Anzeige A;
     Saat_Zufall Zufall;
     Spiel S{Z, Buch, Tysk, A, Zufall};

@@ -38,7 +38,7 @@ private:
 struct Tisch {
     Spielzustand Z;
     Stilles_Spielbuch Buch;
-    bool Tysk = false;
+    Sprache Tysk = Sprache::Englisch;
     Stumme_Anzeige A;
     // Fixed seed: every run plays the same games, so runs can be compared.
     Saat_Zufall Zufall{0x5661726E656CULL};
@@ -196,7 +196,7 @@ Spielzustand Vorlage(std::int64_t Nummer) {
 bool Ein_Wurf_beendet(const Spielzustand& Start) {
     Spielzustand Z;
     Stilles_Spielbuch Buch;
-    const bool Tysk = false;
+    const Sprache Tysk = Sprache::Englisch;
     Stumme_Anzeige A;
     Vorgegebener_Zufall Zufall;
     Spiel S{Z, Buch, Tysk, A, Zufall};

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/meldungen.h"
 #include "engine/reihen.h"
+#include "texts/meldungen.h"
 
 namespace {
 // Sets a flag for the life of a scope.

@@ -5,12 +5,13 @@
 #include "engine/spielbuch.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
+#include "texts/sprache.h"
 
 class Spiel {
 public:
     // Everything is held by reference and owned by the caller (the main window): the state and
     // the record live as long as the program, the language flag is switched from outside.
-    Spiel(Spielzustand& Zustand, Spielbuch& Buch, const bool& Tysk, Spielanzeige& Anzeige,
+    Spiel(Spielzustand& Zustand, Spielbuch& Buch, const Sprache& Tysk, Spielanzeige& Anzeige,
           Zufallsquelle& Zufall)
         : Z(Zustand), B(Buch), m_tysk(Tysk), A(Anzeige), m_zufall(Zufall) {}
 
@@ -33,7 +34,7 @@ private:
 
     Spielzustand& Z;
     Spielbuch& B;
-    const bool& m_tysk;
+    const Sprache& m_tysk;
     Spielanzeige& A;
     Zufallsquelle& m_zufall;
     // True while a game is being ended: its windows are shown and pending events run, and a

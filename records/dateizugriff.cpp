@@ -13,8 +13,6 @@
 #include <random>
 #include <vector>
 
-#include "records/fehlergrund.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,7 +23,7 @@ constexpr std::size_t Zufallsteil = 6;  // ".<name>.XXXXXX"
 constexpr int Hoechstens_Verknuepfungen = 40;
 
 Schreibergebnis Fehlgeschlagen(int Fehlernummer) {
-    return {false, Fehlernummer, Fehlergrund(Fehlernummer, false)};
+    return {false, Fehlernummer};
 }
 
 fs::path Ordner_von(const fs::path& Datei) {

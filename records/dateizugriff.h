@@ -26,10 +26,14 @@
 #include <string>
 #include <string_view>
 
+// Not an errno: a symbolic link that another user planted in a sticky folder anyone may write
+// to (like /tmp), which is not followed, as the kernel's protected_symlinks rule has it. It
+// stands where an errno would.
+inline constexpr int Fremde_Verknuepfung = 100001;
+
 struct Schreibergebnis {
     bool ok = true;
-    int Fehlernummer = 0;  // errno of the failure; 0 when ok
-    std::string Fehler;    // the same reason in English (Fehlergrund); empty when ok
+    int Fehlernummer = 0;  // errno of the failure (or Fremde_Verknuepfung); 0 when ok
     explicit operator bool() const { return ok; }
 };
 

@@ -76,22 +76,6 @@ std::optional<Spielerdaten> Dateianfang_lesen(std::string_view Bytes, bool Ganz)
     return Dateiinhalt_lesen(Bytes);
 }
 
-std::string Mangelgrund(Mangel Art, bool Tysk) {
-    switch (Art) {
-        case Mangel::keiner:
-            break;
-        case Mangel::keine_Datei:
-            return Tysk ? "Dort steht keine gewöhnliche Datei" : "Not a regular file";
-        case Mangel::kein_Datensatz:
-            return Tysk ? "Sie enthält nicht sieben ganze Zahlen"
-                        : "It does not hold seven whole numbers";
-        case Mangel::zu_lang:
-            return Tysk ? "Ihre ersten sieben Zeilen sind zu lang"
-                        : "Its first seven lines are too long";
-    }
-    return {};
-}
-
 Datenablage::Datenablage(fs::path Ordner)
     : m_ordner(std::move(Ordner)), m_ordner_beim_start(Voller_Pfad(m_ordner)) {}
 
@@ -112,8 +96,7 @@ std::string Datenablage::Anzeigepfad(std::string_view Dateiname) const {
 
 Schreibergebnis Datenablage::Datei_schreiben(const Spielerdaten& Daten,
                                              std::string_view Dateiname) const {
-    if (m_gesperrt != 0 && Dateiname == Spielerdatei)
-        return {false, m_gesperrt, Fehlergrund(m_gesperrt, false)};
+    if (m_gesperrt != 0 && Dateiname == Spielerdatei) return {false, m_gesperrt};
     return Datei_ersetzen(Pfad(Dateiname), Dateiinhalt(Daten));
 }
 
@@ -196,18 +179,16 @@ Ladeergebnis Datenablage::Datei_laden(Spielerdaten& Daten) {
         // Unknown content is never overwritten: it may be the player's only copy.
         Ergebnis.Ergebnis = Ladeergebnis::Art::nicht_lesbar;
         Ergebnis.Fehlernummer = b.Fehlernummer;
-        Ergebnis.Fehler = Fehlergrund(b.Fehlernummer, false);
         m_gesperrt = b.Fehlernummer;
         return Ergebnis;
     }
 
     Ergebnis.Ergebnis = Ladeergebnis::Art::beiseitegelegt;
     Ergebnis.Inhalt = b.Inhalt;
-    Ergebnis.Fehler = Mangelgrund(b.Inhalt, false);
     fs::path Beiseite;
     if (const int e = Beiseite_legen(Datei, Beiseite)) {
         // It stays where it is, untouched; the record starts afresh in memory only.
-        Ergebnis.Schreiben = {false, e, Fehlergrund(e, false)};
+        Ergebnis.Schreiben = {false, e};
         m_gesperrt = e;
         return Ergebnis;
     }

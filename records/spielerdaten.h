@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "records/dateizugriff.h"
-#include "records/fehlergrund.h"
+#include "records/pfadanzeige.h"
 
 struct Spielerdaten {
     std::int32_t gewonnene_partien = 0;
@@ -59,8 +59,6 @@ enum class Mangel {
     kein_Datensatz,  // not seven whole 32-bit numbers, one per line
     zu_lang          // the seven lines do not end within Lesegrenze bytes
 };
-// Mangel as a short phrase like Fehlergrund's, in German when Tysk is true.
-std::string Mangelgrund(Mangel Art, bool Tysk);
 
 struct Ladeergebnis {
     enum class Art {
@@ -79,8 +77,7 @@ struct Ladeergebnis {
     Art Ergebnis = Art::gelesen;
     std::filesystem::path Beiseite;  // where an unusable file was kept
     Schreibergebnis Schreiben;       // outcome of writing the initial record, where one was written
-    std::string Fehler;              // why an existing file could not be used, in English
-    int Fehlernummer = 0;            // errno when nicht_lesbar, else 0
+    int Fehlernummer = 0;            // errno (or Fremde_Verknuepfung) when nicht_lesbar, else 0
     Mangel Inhalt = Mangel::keiner;  // what was wrong when beiseitegelegt
 };
 

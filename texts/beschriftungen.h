@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+#include "texts/sprache.h"
+
 enum class Beschriftet {
     mnu_Spiel,
     mnu_neu,
@@ -41,7 +43,9 @@ struct Beschriftung {
     std::string_view Entwurf;
     std::string_view Deutsch;
     std::string_view Englisch;
-    constexpr std::string_view operator()(bool Tysk) const { return Tysk ? Deutsch : Englisch; }
+    constexpr std::string_view operator()(Sprache s) const {
+        return s == Sprache::Deutsch ? Deutsch : Englisch;
+    }
 };
 
 // clang-format off

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/meldungen.h"
+#include "texts/sprache.h"
 
 // clang-format off
 inline constexpr std::array<Zweisprachig, 4> Geldregeln{{

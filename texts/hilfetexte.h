@@ -3,7 +3,7 @@
 // What keyboard play, the screen reader and the hint tell the user, in both languages. %1, %2
 // and %3 are filled in where the text is used.
 
-#include "engine/meldungen.h"
+#include "texts/sprache.h"
 
 namespace Hilfetext {
 // clang-format off

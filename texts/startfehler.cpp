@@ -1,33 +1,34 @@
 #include "texts/startfehler.h"
 
-#include "records/fehlergrund.h"
+#include "texts/einsetzen.h"
 
-std::string Belegthinweis(std::string_view Pfad, bool Tysk) {
-    const std::string Datei(Pfad);
-    return Tysk ? "Der Spielstand „" + Datei +
-                      "“ wird schon von einem anderen laufenden Varnel benutzt. Dieses Varnel "
-                      "endet, ohne etwas zu speichern."
-                : "The record \"" + Datei +
-                      "\" is already in use by another running Varnel. This one ends without "
-                      "saving anything.";
+namespace {
+// clang-format off
+constexpr Zweisprachig Belegt{"Der Spielstand „%1“ wird schon von einem anderen laufenden Varnel benutzt. Dieses Varnel endet, ohne etwas zu speichern.", "The record \"%1\" is already in use by another running Varnel. This one ends without saving anything."};
+constexpr Zweisprachig Keine_Anzeige_gesetzt{"Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.", "No display: neither DISPLAY nor WAYLAND_DISPLAY is set."};
+constexpr Zweisprachig Keine_Verbindung{"Keine Verbindung zur Anzeige (%1).", "Cannot connect to the display (%1)."};
+constexpr Zweisprachig Und{" und ", " and "};
+// clang-format on
+}  // namespace
+
+std::string Belegthinweis(std::string_view Pfad, Sprache s) {
+    return Einsetzen(Belegt(s), {Pfad});
 }
 
-std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Display, bool Tysk) {
+std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Display, Sprache s) {
     std::string Text = "varnel: ";
     if (Display.empty() && Wayland_Display.empty()) {
-        Text += Tysk ? "Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
-                     : "No display: neither DISPLAY nor WAYLAND_DISPLAY is set.";
+        Text += Keine_Anzeige_gesetzt(s);
     } else {
         std::string Welche;
         const auto Nennen = [&](const char* Name, std::string_view Wert) {
             if (Wert.empty()) return;
-            if (!Welche.empty()) Welche += Tysk ? " und " : " and ";
-            Welche += std::string(Name) + "=" + Sichtbar(Wert);
+            if (!Welche.empty()) Welche += Und(s);
+            Welche += std::string(Name) + "=" + std::string(Wert);
         };
         Nennen("DISPLAY", Display);
         Nennen("WAYLAND_DISPLAY", Wayland_Display);
-        Text += Tysk ? "Keine Verbindung zur Anzeige (" + Welche + ")."
-                     : "Cannot connect to the display (" + Welche + ").";
+        Text += Einsetzen(Keine_Verbindung(s), {Welche});
     }
     return Text + "\n";
 }

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "texts/sprache.h"
+
 // Pfad: the record's full path as the player is shown it.
-std::string Belegthinweis(std::string_view Pfad, bool Tysk);
+std::string Belegthinweis(std::string_view Pfad, Sprache s);
 
 // No window system to open the game on: which of DISPLAY and WAYLAND_DISPLAY was set (their
-// values, the empty text for an unset one), or, when one was set, that it could not be
-// reached. One line, ended by a line feed.
-std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Display, bool Tysk);
+// values as shown (Sichtbar), the empty text for an unset one), or, when one was set, that it
+// could not be reached. One line, ended by a line feed.
+std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Display, Sprache s);

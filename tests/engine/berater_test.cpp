@@ -76,7 +76,7 @@ std::vector<Spielzustand> Stellungen_aus_Partien(int Partien) {
 TEST(Berater, ErlaubteSteineSindGenauDieZellenDieStein_setzenNimmt) {
     Temp_Ordner Ordner;
     const Datenablage Ablage{Ordner.Pfad()};
-    const bool Tysk = true;
+    const Sprache Tysk = Sprache::Deutsch;
     Protokollanzeige A;
     Feste_Ziehungen R;
     for (const Spielzustand& Start : Stellungen_aus_Partien(6)) {

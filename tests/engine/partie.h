@@ -33,7 +33,7 @@ struct Partie {
     Spielerdaten D;
     Datenablage Ablage{Ordner.Pfad()};
     Spielerbuch Buch{D, Ablage};
-    bool Tysk = true;
+    Sprache Tysk = Sprache::Deutsch;
     Protokollanzeige A;
     Feste_Ziehungen R;
     Spiel S{Z, Buch, Tysk, A, R};

@@ -69,7 +69,7 @@ TEST(Wuerfeln, EinsatzUeberKreditVerhindertDenWurfGleicherEinsatzNicht) {
         Partie p;
         p.D.Kredit = f.Kredit;
         p.D.Einsatz = f.Einsatz;
-        p.Tysk = false;  // the message is German in both languages
+        p.Tysk = Sprache::Englisch;  // the message is German in both languages
         p.Wurf({{{1, 1}, {2, 3}, {3, 8}}});
         EXPECT_EQ(!p.A.Nur("Wurf_zeigen").empty(), f.geworfen) << f.Kredit << " " << f.Einsatz;
         EXPECT_EQ(p.A.Nur("Geld_Meldung_setzen"),
@@ -274,7 +274,7 @@ TEST(Spielende, DieDateiHaeltJedesBeendeteSpiel) {
         EXPECT_EQ(Beim_Absturz, Dateiinhalt(Erwartet)) << f.Name;
         EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), Dateiinhalt(p.D)) << f.Name;
         ASSERT_EQ(Gesichert.size(), 1u) << f.Name;
-        EXPECT_TRUE(Gesichert[0]) << f.Name << ": " << Gesichert[0].Fehler;
+        EXPECT_TRUE(Gesichert[0]) << f.Name << ": " << "errno " << Gesichert[0].Fehlernummer;
     }
 }
 

@@ -75,12 +75,12 @@ TEST(SteinSetzen, ZweiterSteinDarfDenErstenNurDiagonalBeruehren) {
 }
 
 TEST(SteinSetzen, GewoehnlicherZugInBeidenSprachen) {
-    struct Sprache {
-        bool Tysk;
+    struct Fall {
+        Sprache Tysk;
         const char *Zweiter, *Wuerfeln;
     };
-    for (const Sprache& s : {Sprache{true, "Zweiter Zug", "Würfeln Sie endlich"},
-                             Sprache{false, "second draw", "Play dice"}}) {
+    for (const Fall& s : {Fall{Sprache::Deutsch, "Zweiter Zug", "Würfeln Sie endlich"},
+                          Fall{Sprache::Englisch, "second draw", "Play dice"}}) {
         Partie p(Leeres_Brett, true);
         p.Tysk = s.Tysk;
         p.S.Stein_setzen(9, 5);

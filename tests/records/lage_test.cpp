@@ -151,17 +151,16 @@ TEST(Lagen, OrdnerUndDateienWieSieEinBenutzerAntrifft) {
         fs::permissions(o.Pfad(), fs::perms::owner_all);
 
         EXPECT_EQ(v->Laden, l.Laden);
-        EXPECT_EQ(v->Lade_Fehlernummer, l.Lade_Fehlernummer)
-            << Fehlergrund(v->Lade_Fehlernummer, false);
+        EXPECT_EQ(v->Lade_Fehlernummer, l.Lade_Fehlernummer) << std::strerror(v->Lade_Fehlernummer);
         EXPECT_EQ(v->Inhalt, l.Inhalt);
         EXPECT_EQ(v->Geladen, *l.Geladen);
         if (l.Laden == Art::neu_angelegt ||
             (l.Laden == Art::beiseitegelegt && l.Schreib_Fehlernummer == 0)) {
-            EXPECT_TRUE(v->Anlegen_ok) << Fehlergrund(v->Anlegen_Fehlernummer, false);
+            EXPECT_TRUE(v->Anlegen_ok) << std::strerror(v->Anlegen_Fehlernummer);
         }
         EXPECT_EQ(v->Schreiben_ok, l.Schreib_Fehlernummer == 0);
         EXPECT_EQ(v->Schreib_Fehlernummer, l.Schreib_Fehlernummer)
-            << Fehlergrund(v->Schreib_Fehlernummer, false);
+            << std::strerror(v->Schreib_Fehlernummer);
         if (!l.Danach.empty()) {
             EXPECT_EQ(o.Lesen("Gorma_.dat"), l.Danach);
         }
@@ -228,8 +227,7 @@ TEST(Lagen, FremdeVerknuepfungImOffenenOrdner) {
             if (!e && Grund.starts_with("cannot drop")) GTEST_SKIP() << Grund;
             ASSERT_TRUE(e) << Grund;
             const int Erwartet = f.gefolgt ? 0 : Fremde_Verknuepfung;
-            EXPECT_EQ(e->Schreib_Fehlernummer, Erwartet)
-                << Fehlergrund(e->Schreib_Fehlernummer, false);
+            EXPECT_EQ(e->Schreib_Fehlernummer, Erwartet) << std::strerror(e->Schreib_Fehlernummer);
             if (Name == Spielerdatei) {
                 EXPECT_EQ(e->Laden, f.gefolgt ? Art::gelesen : Art::nicht_lesbar);
                 EXPECT_EQ(e->Lade_Fehlernummer, Erwartet);
@@ -269,7 +267,7 @@ TEST(Lagen, GeteilterSpielstandBleibtDerGruppe) {
         if (!v && Grund.starts_with("cannot drop")) GTEST_SKIP() << Grund;
         ASSERT_TRUE(v) << Grund;
         EXPECT_EQ(v->Laden, Art::gelesen);
-        EXPECT_TRUE(v->Schreiben_ok) << Fehlergrund(v->Schreib_Fehlernummer, false);
+        EXPECT_TRUE(v->Schreiben_ok) << std::strerror(v->Schreib_Fehlernummer);
         struct stat Nachher {};
         ASSERT_EQ(::stat((o / "Gorma_.dat").c_str(), &Nachher), 0);
         EXPECT_EQ(Nachher.st_uid, f.Besitzer);
@@ -322,7 +320,7 @@ TEST(Lagen, AclUndAttributeBleiben) {
     const auto v = Als_Benutzer<Verlauf>([&] { return Start_und_Ende(o.Pfad()); }, Grund);
     if (!v && Grund.starts_with("cannot drop")) GTEST_SKIP() << Grund;
     ASSERT_TRUE(v) << Grund;
-    EXPECT_TRUE(v->Schreiben_ok) << Fehlergrund(v->Schreib_Fehlernummer, false);
+    EXPECT_TRUE(v->Schreiben_ok) << std::strerror(v->Schreib_Fehlernummer);
     EXPECT_EQ(o.Lesen("Gorma_.dat"), Neu_Bytes);
     EXPECT_EQ(Attribut("user.varnel"), "rot");
     EXPECT_EQ(Attribut("system.posix_acl_access"), Acl_vorher);

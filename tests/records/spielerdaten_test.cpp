@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
 
 #include "../temp_ordner.h"
@@ -109,7 +110,7 @@ TEST(Datei, FehlgeschlagenesSchreibenWirdGemeldetUndLaesstDieAlteDateiGanz) {
     fs::create_directory(o / "Tovi_.dat");
     const Schreibergebnis Verzeichnis = a.Datei_schreiben(d, "Tovi_.dat");
     EXPECT_FALSE(Verzeichnis);
-    EXPECT_FALSE(Verzeichnis.Fehler.empty());
+    EXPECT_EQ(Verzeichnis.Fehlernummer, EISDIR);
 
     // A folder that cannot be written (root ignores permissions, so only check as a user).
     if (::geteuid() != 0) {
@@ -145,7 +146,7 @@ TEST(Datei, VollePlatteWirdGemeldet) {
     std::signal(SIGXFSZ, alter_handler);
 
     EXPECT_FALSE(e);
-    EXPECT_FALSE(e.Fehler.empty());
+    EXPECT_EQ(e.Fehlernummer, EFBIG);
     EXPECT_EQ(o.Lesen("Gorma_.dat"), "old\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(o.Pfad()), fs::directory_iterator{}), 1)
         << "the temporary file is removed";

@@ -111,30 +111,6 @@ TEST(Aufraeumen, AuchBeimZielEinerVerknuepfung) {
     EXPECT_TRUE(fs::exists(o / "sync/.Gorma_.dat.abc123"));
 }
 
-TEST(Meldungen, GruendeInBeidenSprachen) {
-    struct Fall {
-        int Fehlernummer;
-        const char* Deutsch;
-        const char* Englisch;
-    };
-    for (const Fall& f : {
-             Fall{EACCES, "Keine Berechtigung", "Permission denied"},
-             Fall{ENOSPC, "Auf dem Datenträger ist kein Platz mehr", "No space left on the device"},
-             Fall{EPROTO, "Systemfehler 71: Protocol error", "Protocol error"},
-         }) {
-        EXPECT_EQ(Fehlergrund(f.Fehlernummer, true), f.Deutsch);
-        EXPECT_EQ(Fehlergrund(f.Fehlernummer, false), f.Englisch);
-    }
-    // What a data file commonly meets has its own German wording.
-    for (const int e : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EISDIR, ENOENT, ENOTDIR, ELOOP, EIO,
-                        EFBIG, ENAMETOOLONG, EMFILE, ENFILE, EINVAL}) {
-        EXPECT_FALSE(Fehlergrund(e, true).starts_with("Systemfehler")) << e;
-        EXPECT_NE(Fehlergrund(e, true), Fehlergrund(e, false)) << e;
-    }
-    for (const Mangel m : {Mangel::keine_Datei, Mangel::kein_Datensatz, Mangel::zu_lang})
-        EXPECT_NE(Mangelgrund(m, true), Mangelgrund(m, false));
-}
-
 TEST(Meldungen, VollerPfadOhnePunktschritte) {
     EXPECT_EQ(Voller_Pfad("/home/x/./Gorma_.dat.unlesbar"),
               fs::path("/home/x/Gorma_.dat.unlesbar"));

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "engine/meldungen.h"
 #include "fenster_fixture.h"
 #include "texts/beschriftungen.h"
+#include "texts/meldungen.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
@@ -58,10 +58,10 @@ TEST_F(Sprache, ErsteUmschaltungLegtDieFensterVerborgenInFesterFolgeAn) {
 TEST_F(Sprache, JedeBeschriftungWieEntworfenEnglischUndZurueck) {
     EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Entwurf));
     F->mnu_Sprache->trigger();
-    EXPECT_FALSE(F->Tysk);
+    EXPECT_EQ(F->Tysk, ::Sprache::Englisch);
     EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Englisch));
     F->mnu_Sprache->trigger();
-    EXPECT_TRUE(F->Tysk);
+    EXPECT_EQ(F->Tysk, ::Sprache::Deutsch);
     EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Deutsch));
 
     // What stays German stays German.
@@ -159,14 +159,14 @@ TEST_F(Sprache, GeteilterZugriffsbuchstabeSchaltetNichtUm) {
     }
     Alt_G();
     EXPECT_EQ(Leiste->activeAction(), F->mnu_Sprache);
-    EXPECT_FALSE(F->Tysk) << "a highlighted command does not run";
+    EXPECT_EQ(F->Tysk, ::Sprache::Englisch) << "a highlighted command does not run";
     EXPECT_TRUE(F->Zustand.Spieler) << "the game goes on";
     Alt_G();
     EXPECT_EQ(Leiste->activeAction(), F->mnu_Spiel->menuAction()) << "round again";
     Alt_G();
     QTest::keyClick(Leiste, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(F->Tysk) << "Enter chooses the highlighted command";
+    EXPECT_EQ(F->Tysk, ::Sprache::Deutsch) << "Enter chooses the highlighted command";
 
     // A letter of its own still works at once: Alt+R opens the rules.
     bool Regeln = false;

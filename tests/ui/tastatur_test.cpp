@@ -428,7 +428,7 @@ TEST_F(Tastatur, TippVergehtMitDemNaechstenStein) {
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.Name);
         F->mnu_neu->trigger();
-        if (!F->Tysk) F->mnu_Sprache->trigger();
+        if (F->Tysk == Sprache::Englisch) F->mnu_Sprache->trigger();
         Werfen(Wurf_1_9_4);
         Tipp_holen();
         ASSERT_FALSE(F->Auflage().Marken().empty());

@@ -197,7 +197,7 @@ const char* const Muster_Deutsch = ".T.TTTT.TTTT.TTT.TTT.TTT.T.";
 const char* const Muster_Englisch = "..T.TTTT.TTTTT.TT.TTTTT.T.T";
 
 struct Sprachfall {
-    bool Tysk;
+    Sprache Tysk;
     const char* Muster;
     int Erste_Textzeile;  // from 0
     QString Text;
@@ -205,11 +205,15 @@ struct Sprachfall {
 
 std::vector<Sprachfall> Sprachfaelle() {
     return {
-        {true, Muster_Deutsch, 1,
+        {Sprache::Deutsch, Muster_Deutsch, 1,
          Q("Die Tessim'schen Würfel:") + QString(46, QLatin1Char(' ')) +
              QStringLiteral("25.9.1998")},
-        {false, Muster_Englisch, 2, QStringLiteral("Tessim Dice")},
+        {Sprache::Englisch, Muster_Englisch, 2, QStringLiteral("Tessim Dice")},
     };
+}
+
+const char* Sprachname(Sprache s) {
+    return s == Sprache::Deutsch ? "Deutsch" : "Englisch";
 }
 
 // Checks the printed lines and, by where its ink begins and ends, the first text line.
@@ -217,20 +221,20 @@ void Zeilen_pruefen(frm_Zelk& Z, const Sprachfall& f) {
     const Zeilenbild Bild(*Z.Flaeche, Z.Flaeche->grab().toImage());
     const int Platz = int(Z.Flaeche->height() / Bild.Zeilenhoehe());
     ASSERT_GE(Platz, 27) << "every step fits the window's height";
-    EXPECT_EQ(S(Bild.Muster(Platz)), f.Muster + std::string(Platz - 27, '.')) << "Tysk " << f.Tysk;
+    EXPECT_EQ(S(Bild.Muster(Platz)), f.Muster + std::string(Platz - 27, '.')) << Sprachname(f.Tysk);
 
     const double Einzug = Z.Flaeche->Textbreite(QStringLiteral("     "));
     const double Ende = Einzug + Z.Flaeche->Textbreite(f.Text);
     const auto [Links, Rechts] = Bild.Tintenbreite(f.Erste_Textzeile);
     // Glyphs keep a pixel or two inside their advance; one blank more or less is three.
-    EXPECT_GE(Links, Einzug - 1) << "Tysk " << f.Tysk;
-    EXPECT_LE(Links, Einzug + 2.5) << "Tysk " << f.Tysk;
-    EXPECT_GE(Rechts, Ende - 2.5) << "Tysk " << f.Tysk;
-    EXPECT_LE(Rechts, Ende + 0.5) << "Tysk " << f.Tysk;
+    EXPECT_GE(Links, Einzug - 1) << Sprachname(f.Tysk);
+    EXPECT_LE(Links, Einzug + 2.5) << Sprachname(f.Tysk);
+    EXPECT_GE(Rechts, Ende - 2.5) << Sprachname(f.Tysk);
+    EXPECT_LE(Rechts, Ende + 0.5) << Sprachname(f.Tysk);
 }
 
 TEST(Zelkfenster, ErsteTextzeileUndZeilenfolgeInBeidenSprachenBeiJedemZeichnen) {
-    bool Tysk = true;
+    Sprache Tysk = Sprache::Deutsch;
     frm_Zelk Z(nullptr, Tysk);
     ASSERT_TRUE(Zeigen(Z));
     for (const Sprachfall& f : Sprachfaelle()) {
@@ -241,7 +245,7 @@ TEST(Zelkfenster, ErsteTextzeileUndZeilenfolgeInBeidenSprachenBeiJedemZeichnen) 
 }
 
 TEST(Zelkfenster, BreiteZeilenAmRandAbgeschnitten) {
-    bool Tysk = false;
+    Sprache Tysk = Sprache::Englisch;
     frm_Zelk Z(nullptr, Tysk);
     ASSERT_TRUE(Zeigen(Z));
     const Zeilenbild Bild(*Z.Flaeche, Z.Flaeche->grab().toImage());

@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "../temp_ordner.h"
-#include "engine/meldungen.h"
 #include "engine/spiel.h"
 #include "records/konto.h"
 #include "ui/canvas/utf8.h"
+#include "texts/meldungen.h"
 #include "ui/main/farben.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/windows/frm_geld.h"
@@ -252,7 +252,7 @@ private:
 
     // The model: the record as it must be, and what has happened since the last check.
     Spielerdaten M;
-    bool m_tysk = true;
+    Sprache m_tysk = Sprache::Deutsch;
     bool m_dunkel = false;
     std::int32_t m_startsumme = 0;  // won + lost + drawn in the record before any observed end
     int m_beendete = 0;             // games whose end the player saw (since the last clear)
@@ -457,7 +457,7 @@ void Sitzung::Aktion() {
             break;
         case 7:
             Notiz("language");
-            m_tysk = !m_tysk;
+            m_tysk = Andere_Sprache(m_tysk);
             m_einsatz_steht = false;
             F->mnu_Sprache->trigger();
             break;
@@ -519,7 +519,8 @@ void Sitzung::Wuerfeln_klicken() {
         frm_Geld* g = F->findChild<frm_Geld*>();
         ASSERT_NE(g, nullptr);
         EXPECT_TRUE(g->isVisible()) << Kontext();
-        EXPECT_EQ(g->lbl_Meldg->text().toStdString(), Meldung::Einsatz_zu_hoch(true)) << Kontext();
+        EXPECT_EQ(g->lbl_Meldg->text().toStdString(), Meldung::Einsatz_zu_hoch(m_tysk))
+            << Kontext();
     }
 }
 

@@ -177,12 +177,13 @@ TEST_F(Zugang, BrettAlsTabelle) {
     const Fall Faelle[] = {{9, 6, "Zeile 9, Spalte 6, blauer Stein", "row 9, column 6, blue stone"},
                            {9, 1, "Zeile 9, Spalte 1, roter Stein", "row 9, column 1, red stone"},
                            {1, 9, "Zeile 1, Spalte 9, leer", "row 1, column 9, empty"}};
-    for (bool Tysk : {true, false}) {
+    for (const Sprache Tysk : {Sprache::Deutsch, Sprache::Englisch}) {
         F->Tysk = Tysk;
         for (const Fall& f : Faelle) {
             QAccessibleInterface* z = t->cellAt(f.Zeile - 1, f.Spalte - 1);
             ASSERT_NE(z, nullptr);
-            EXPECT_EQ(S(z->text(QAccessible::Name)), Tysk ? f.Deutsch : f.Englisch);
+            EXPECT_EQ(S(z->text(QAccessible::Name)),
+                      Tysk == Sprache::Deutsch ? f.Deutsch : f.Englisch);
             EXPECT_EQ(z->role(), QAccessible::Cell);
             QAccessibleTableCellInterface* zi = z->tableCellInterface();
             ASSERT_NE(zi, nullptr);
@@ -196,7 +197,7 @@ TEST_F(Zugang, BrettAlsTabelle) {
             EXPECT_EQ(b->childAt(Mitte.x(), Mitte.y()), z);
         }
     }
-    F->Tysk = true;
+    F->Tysk = Sprache::Deutsch;
 
     // The reader's focus follows the cursor while the board has the focus.
     QTest::keyClick(F->windowHandle(), Qt::Key_Tab);

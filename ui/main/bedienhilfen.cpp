@@ -10,10 +10,11 @@
 
 #include "engine/ablehnung.h"
 #include "ui/canvas/utf8.h"
+#include "texts/hilfetexte.h"
+#include "texts/meldungen.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/brettzugang.h"
 #include "ui/main/frm_varnel.h"
-#include "texts/hilfetexte.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
 #include "ui/windows/ansage.h"
@@ -127,7 +128,7 @@ void frm_Varnel::Zugang_beschriften() {
     lbl_Meldungen->setAccessibleDescription(Q(Hilfetext::Meldungszeile(Tysk)));
     lbl_Zug->setAccessibleDescription(Q(Hilfetext::Zugzeile(Tysk)));
     m_tastatur->Zugang_auffrischen();
-    if (m_geld) m_geld->Zugang_auffrischen(Tysk);
+    if (m_geld) m_geld->Zugang_auffrischen();
     // The secondary windows are children of this one: their menu bars are found here too.
     // (Labels, buttons and window titles tell it themselves.)
     if (QAccessible::isActive()) Menuenamen_melden(*this);

@@ -17,7 +17,7 @@ constexpr char Eigenschaft[] = "Brett_als_Tabelle";
 // What the table reads: the state and the language, set once per board.
 struct Quelle {
     const Spielzustand* Zustand = nullptr;
-    const bool* Tysk = nullptr;
+    const Sprache* Tysk = nullptr;
 };
 
 class Brettzelle;
@@ -67,7 +67,7 @@ public:
 
     QString Zellenname(int Zeile, int Spalte) const {
         const Spielzustand& z = *m_q.Zustand;
-        const bool t = *m_q.Tysk;
+        const Sprache t = *m_q.Tysk;
         const Zweisprachig& Inhalt = z.Feld_Spieler(Zeile, Spalte) == 1   ? Hilfetext::Roter_Stein
                                      : z.Feld_Wuerfel(Zeile, Spalte) == 1 ? Hilfetext::Blauer_Stein
                                                                           : Hilfetext::Leer;
@@ -181,7 +181,7 @@ QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
 
 }  // namespace
 
-void Brett_als_Tabelle(QWidget& Brett, const Spielzustand& Zustand, const bool& Tysk) {
+void Brett_als_Tabelle(QWidget& Brett, const Spielzustand& Zustand, const Sprache& Tysk) {
     static const bool Angemeldet = [] {
         QAccessible::installFactory(Fabrik);
         return true;

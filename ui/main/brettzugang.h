@@ -6,11 +6,12 @@
 
 #include "engine/berater.h"
 #include "engine/spielzustand.h"
+#include "texts/sprache.h"
 
 class QWidget;
 
 // From now on the board's accessible interface is the table (before anything asks for it).
-void Brett_als_Tabelle(QWidget& Brett, const Spielzustand& Zustand, const bool& Tysk);
+void Brett_als_Tabelle(QWidget& Brett, const Spielzustand& Zustand, const Sprache& Tysk);
 
 // Tells a reader that the focus is on this cell of the board (only while the board has it).
 void Zelle_fokussieren(QWidget& Brett, Zelle Feld);

@@ -11,8 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "engine/meldungen.h"
-#include "texts/dateihinweise.h"
+#include "texts/meldungen.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/utf8.h"
 #include "ui/main/dunkles_schema.h"
@@ -22,6 +21,7 @@
 #include "ui/main/tipp.h"
 #include "ui/main/zugriffsbuchstaben.h"
 #include "ui/windows/ansage.h"
+#include "ui/windows/dateihinweise.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
@@ -64,7 +64,7 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     // Form_Load: the random source is seeded once, here; the dice table is a constant.
     m_zufall = Zufall ? std::move(Zufall) : std::make_unique<Uhr_Zufall>();
     m_laden = m_ablage.Datei_laden(Daten);
-    Tysk = true;
+    Tysk = Sprache::Deutsch;
     m_spiel = std::make_unique<Spiel>(Zustand, m_buch, Tysk, *this, *m_zufall);
     m_buch.Nach_dem_Sichern = [this](const Schreibergebnis& Ergebnis) {
         Spielende_gesichert(Ergebnis);
@@ -296,8 +296,8 @@ frm_Statistik& frm_Varnel::Statistikfenster() {
 
 frm_Geld& frm_Varnel::Geldfenster() {
     return Holen(m_geld, [this] {
-        auto* Geld = new frm_Geld(this, Daten, [this] { Geldregelfenster().show(); });
-        Geld->Zugang_auffrischen(Tysk);
+        auto* Geld = new frm_Geld(this, Daten, Tysk, [this] { Geldregelfenster().show(); });
+        Geld->Zugang_auffrischen();
         Geld->Einsatz_freigeben(m_einsatz_frei);
         return Geld;
     });
@@ -362,7 +362,8 @@ void frm_Varnel::Speichern_und_Beenden() {
     m_spiel->Offenen_Einsatz_abrechnen();
 
     const Schreibergebnis Ergebnis = m_ablage.Datei_schreiben(Daten, Spielerdatei);
-    if (!Ergebnis) Hinweis_zeigen("Varnel", Q(Schreibhinweis(Spielerdatei, Ergebnis, m_ablage, Tysk)));
+    if (!Ergebnis)
+        Hinweis_zeigen("Varnel", Q(Schreibhinweis(Spielerdatei, Ergebnis, m_ablage, Tysk)));
 
     for (auto it = m_fenster.rbegin(); it != m_fenster.rend(); ++it)
         if (*it) (*it)->close();

@@ -74,7 +74,8 @@ public:
     // --- the run's data, read and written by the other windows -------------------------
     Spielzustand Zustand;
     Spielerdaten Daten;
-    bool Tysk = true;
+    // The language of the moment; German while Tysk is Sprache::Deutsch.
+    Sprache Tysk = Sprache::Deutsch;
 
     // --- controls ----------------------------------------------------------------------
     Zeichenflaeche* Flaeche = nullptr;  // the client area's own surface

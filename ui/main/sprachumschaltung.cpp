@@ -79,7 +79,7 @@ QString frm_Varnel::Beschriftung_von(Beschriftet b) {
 }
 
 void frm_Varnel::Sprache_umschalten() {
-    Tysk = !Tysk;
+    Tysk = Andere_Sprache(Tysk);
     for (const Beschriftung& b : Beschriftungen) {
         const std::string_view Text = b(Tysk);
         Ziel(*this, b.Ziel).Setzen(Q(Text));

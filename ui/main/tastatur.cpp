@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "ui/canvas/utf8.h"
+#include "texts/hilfetexte.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/brettzugang.h"
-#include "texts/hilfetexte.h"
 
 Tastaturbedienung::Tastaturbedienung(QWidget& Brett, Brettauflage& Auflage,
-                                     const Spielzustand& Zustand, const bool& Tysk)
+                                     const Spielzustand& Zustand, const Sprache& Tysk)
     : QObject(&Brett), m_brett(Brett), m_auflage(Auflage), m_zustand(Zustand), m_tysk(Tysk) {
     m_brett.setFocusPolicy(Qt::TabFocus);
     m_brett.installEventFilter(this);

@@ -13,6 +13,7 @@
 
 #include "engine/berater.h"
 #include "engine/spielzustand.h"
+#include "texts/sprache.h"
 
 class Brettauflage;
 class QWidget;
@@ -22,7 +23,7 @@ class Tastaturbedienung : public QObject {
 
 public:
     Tastaturbedienung(QWidget& Brett, Brettauflage& Auflage, const Spielzustand& Zustand,
-                      const bool& Tysk);
+                      const Sprache& Tysk);
 
     // The cell chosen by Enter or Space, as a mouse press hands it on.
     std::function<void(int Zeile, int Spalte)> Bei_Setzen;
@@ -45,7 +46,7 @@ private:
     QWidget& m_brett;
     Brettauflage& m_auflage;
     const Spielzustand& m_zustand;
-    const bool& m_tysk;
+    const Sprache& m_tysk;
     Zelle m_feld{Brettgroesse, (Brettgroesse + 1) / 2};  // the base line's middle
     QString m_tipptext;
 };

@@ -24,7 +24,7 @@ int Prozent(double Anteil) {
 
 }  // namespace
 
-Tipp::Tipp(const Spielzustand& Zustand, const bool& Tysk, QWidget& Brett, Brettauflage& Auflage,
+Tipp::Tipp(const Spielzustand& Zustand, const Sprache& Tysk, QWidget& Brett, Brettauflage& Auflage,
            Tastaturbedienung& Tastatur)
     : m_zustand(Zustand), m_tysk(Tysk), m_brett(Brett), m_auflage(Auflage), m_tastatur(Tastatur) {}
 

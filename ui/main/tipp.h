@@ -19,6 +19,7 @@
 
 #include "engine/berater.h"
 #include "engine/spielzustand.h"
+#include "texts/sprache.h"
 
 class Brettauflage;
 class QWidget;
@@ -28,7 +29,7 @@ class Tipp : public QObject {
     Q_OBJECT
 
 public:
-    Tipp(const Spielzustand& Zustand, const bool& Tysk, QWidget& Brett, Brettauflage& Auflage,
+    Tipp(const Spielzustand& Zustand, const Sprache& Tysk, QWidget& Brett, Brettauflage& Auflage,
          Tastaturbedienung& Tastatur);
     ~Tipp() override;
 
@@ -53,7 +54,7 @@ private:
     void Text_zeigen(const QString& Text, bool bleibend);
 
     const Spielzustand& m_zustand;
-    const bool& m_tysk;
+    const Sprache& m_tysk;
     QWidget& m_brett;
     Brettauflage& m_auflage;
     Tastaturbedienung& m_tastatur;

@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QStringList>
 
-#include "engine/meldungen.h"
 #include "records/konto.h"
 #include "texts/geldregeln.h"
+#include "texts/meldungen.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
@@ -95,8 +95,12 @@ void Maustastenknopf::mouseDoubleClickEvent(QMouseEvent* Ereignis) {
 
 // --- frm_Geld ----------------------------------------------------------------------------
 
-frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, std::function<void()> Regeln_zeigen)
-    : Nebenfenster(Hauptfenster, 4380, 2325), D(Daten), m_regeln_zeigen(std::move(Regeln_zeigen)) {
+frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Tysk,
+                   std::function<void()> Regeln_zeigen)
+    : Nebenfenster(Hauptfenster, 4380, 2325),
+      D(Daten),
+      m_tysk(Tysk),
+      m_regeln_zeigen(std::move(Regeln_zeigen)) {
     setWindowTitle("Tovi - Win");
     mnu_GeldRegeln =
         Menueleiste()->addAction("&Spiel-Regeln", this, [this] { mnu_GeldRegeln_Click(); });
@@ -173,7 +177,7 @@ void frm_Geld::Kredit_zeigen(std::int64_t Wert) {
 
 void frm_Geld::cmd_Einsatz_Click() {
     if (!Einsatz_erhoehen(D)) {
-        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(true)));
+        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(m_tysk)));
         return;
     }
     Einsatz_zeigen();
@@ -193,7 +197,7 @@ void frm_Geld::cmd_Loeschen_Click() {
 
 void frm_Geld::cmd_OK_Click() {
     if (!Einsatz_gedeckt(D)) {
-        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(true)));
+        Meldg_setzen(Q(Meldung::Einsatz_zu_hoch(m_tysk)));
         return;
     }
     hide();
@@ -212,7 +216,7 @@ void frm_Geld::Einsatz_freigeben(bool Wert) {
 
 // --- frm_GeldRegeln ----------------------------------------------------------------------
 
-frm_GeldRegeln::frm_GeldRegeln(QWidget* Hauptfenster, const bool& Tysk,
+frm_GeldRegeln::frm_GeldRegeln(QWidget* Hauptfenster, const Sprache& Tysk,
                                std::function<void()> Geld_zeigen)
     : Nebenfenster(Hauptfenster, 4800, 1710, new Zeichenflaeche),
       m_tysk(Tysk),

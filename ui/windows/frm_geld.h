@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "records/spielerdaten.h"
+#include "texts/sprache.h"
 #include "ui/windows/nebenfenster.h"
 
 class Ansage;
@@ -34,7 +35,8 @@ class frm_Geld : public Nebenfenster {
 
 public:
     // Regeln_zeigen: shows the money rules window modelessly.
-    frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, std::function<void()> Regeln_zeigen);
+    frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Tysk,
+             std::function<void()> Regeln_zeigen);
 
     QAction* mnu_GeldRegeln = nullptr;
     QLabel* lbl_Meldg = nullptr;
@@ -60,9 +62,9 @@ public:
 
     // Beyond the design, for a screen reader (geld_zugang.cpp): the amounts as named values,
     // their changes and the window's message said aloud, and a key that lowers the stake as the
-    // right button does. Bei_Sprache: the captions have changed language.
+    // right button does. Zugang_auffrischen: the captions have changed language.
     void Meldg_setzen(const QString& Text);
-    void Zugang_auffrischen(bool Tysk);
+    void Zugang_auffrischen();
 
 protected:
     void showEvent(QShowEvent* Ereignis) override;
@@ -74,6 +76,7 @@ private:
 
     Ansage* m_ansage = nullptr;
     Spielerdaten& D;
+    const Sprache& m_tysk;
     std::function<void()> m_regeln_zeigen;
 };
 
@@ -82,7 +85,7 @@ class frm_GeldRegeln : public Nebenfenster {
 
 public:
     // Geld_zeigen: shows the money window modelessly.
-    frm_GeldRegeln(QWidget* Hauptfenster, const bool& Tysk, std::function<void()> Geld_zeigen);
+    frm_GeldRegeln(QWidget* Hauptfenster, const Sprache& Tysk, std::function<void()> Geld_zeigen);
 
     Zeichenflaeche* Flaeche = nullptr;
     QPushButton* cmd_OK = nullptr;
@@ -93,6 +96,6 @@ public:
     QString Text() const;
 
 private:
-    const bool& m_tysk;
+    const Sprache& m_tysk;
     std::function<void()> m_geld_zeigen;
 };

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "records/konto.h"
-#include "texts/dateihinweise.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/dateihinweise.h"
 #include "ui/windows/statistik_zugang.h"
 #include "ui/windows/zahltexte.h"
 
@@ -50,7 +50,7 @@ QLabel* Beschriftung(QWidget* Eltern, int Links, int Oben, int Breite, const QCo
 }  // namespace
 
 frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const Datenablage& Ablage,
-                             const bool& Tysk, const Hinweis& Hinweis_zeigen)
+                             const Sprache& Tysk, const Hinweis& Hinweis_zeigen)
     : Nebenfenster(Hauptfenster, 5265, 2325),
       D(Daten),
       m_ablage(Ablage),

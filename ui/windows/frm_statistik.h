@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "records/spielerdaten.h"
+#include "texts/sprache.h"
 #include "ui/windows/nebenfenster.h"
 
 class QLabel;
@@ -21,7 +22,7 @@ public:
     using Hinweis = std::function<void(const QString& Titel, const QString& Text)>;
 
     frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const Datenablage& Ablage,
-                  const bool& Tysk, const Hinweis& Hinweis_zeigen);
+                  const Sprache& Tysk, const Hinweis& Hinweis_zeigen);
 
     // Index as the window's controls are numbered: lbl_Spiele 1 to 5, lbl_Anzahl 0 to 4.
     QLabel* lbl_Spiele(int i) const { return m_spiele.at(i - 1); }
@@ -42,7 +43,7 @@ protected:
 private:
     Spielerdaten& D;
     const Datenablage& m_ablage;
-    const bool& m_tysk;
+    const Sprache& m_tysk;
     const Hinweis& m_hinweis;
     std::array<QLabel*, 5> m_spiele{};
     std::array<QLabel*, 5> m_anzahl{};

@@ -7,7 +7,7 @@
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/vorlesetext.h"
 
-frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const bool& Tysk)
+frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const Sprache& Tysk)
     : Nebenfenster(Hauptfenster, 6555, 5550, new Zeichenflaeche), m_tysk(Tysk) {
     setWindowTitle(QString::fromUtf8("Tessim'sche Würfel"));
     Flaeche = static_cast<Zeichenflaeche*>(Innen());
@@ -21,7 +21,7 @@ frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const bool& Tysk)
 
 QString frm_Zelk::Text() const {
     QStringList Zeilen;
-    for (const Infoschritt& s : m_tysk ? Zelktext_Deutsch : Zelktext_Englisch)
+    for (const Infoschritt& s : m_tysk == Sprache::Deutsch ? Zelktext_Deutsch : Zelktext_Englisch)
         Zeilen << Q(s.Text).trimmed();
     return Zeilen.join('\n');
 }
@@ -31,7 +31,7 @@ void frm_Zelk::Form_Paint() {
     F.Leeren();
     Vorlesetext_setzen(F, Text());
     // A line wider than the window runs on past its edge, where the surface cuts it off.
-    for (const Infoschritt& s : m_tysk ? Zelktext_Deutsch : Zelktext_Englisch) {
+    for (const Infoschritt& s : m_tysk == Sprache::Deutsch ? Zelktext_Deutsch : Zelktext_Englisch) {
         if (s.Art == Schritt::Leerzeile)
             F.Leerzeile_schreiben();
         else

@@ -3,6 +3,7 @@
 // The dice information window: prints what the three special dice are, on its own surface, in
 // the language of the moment it paints. Nothing is kept between paints.
 
+#include "texts/sprache.h"
 #include "ui/windows/nebenfenster.h"
 
 class Zeichenflaeche;
@@ -11,7 +12,7 @@ class frm_Zelk : public Nebenfenster {
     Q_OBJECT
 
 public:
-    frm_Zelk(QWidget* Hauptfenster, const bool& Tysk);
+    frm_Zelk(QWidget* Hauptfenster, const Sprache& Tysk);
 
     Zeichenflaeche* Flaeche = nullptr;
 
@@ -20,5 +21,5 @@ public:
     QString Text() const;
 
 private:
-    const bool& m_tysk;
+    const Sprache& m_tysk;
 };

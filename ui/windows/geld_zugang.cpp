@@ -23,11 +23,11 @@ void frm_Geld::Zugang_anschliessen() {
     cmd_Einsatz->installEventFilter(this);
     Betrag_benennen(txt_Einsatz, lbl_Einsatz);
     Betrag_benennen(txt_Kredit, lbl_Kredit);
-    Zugang_auffrischen(true);
+    Zugang_auffrischen();
 }
 
-void frm_Geld::Zugang_auffrischen(bool Tysk) {
-    cmd_Einsatz->setAccessibleDescription(Q(Hilfetext::Einsatz_senken(Tysk)));
+void frm_Geld::Zugang_auffrischen() {
+    cmd_Einsatz->setAccessibleDescription(Q(Hilfetext::Einsatz_senken(m_tysk)));
     Betrag_benennen(txt_Einsatz, lbl_Einsatz);
     Betrag_benennen(txt_Kredit, lbl_Kredit);
 }

@@ -1,8 +1,9 @@
-#include "records/fehlergrund.h"
+#include "texts/fehlergrund.h"
 
 #include <locale.h>
 #include <string.h>
 #include <cerrno>
+#include <string>
 
 namespace {
 
@@ -36,9 +37,6 @@ constexpr Grund Gruende[] = {
     {EXDEV,        "Die Datei liegt auf einem anderen Dateisystem",        "The file is on another file system"},
     {ESTALE,       "Die Netzwerkdatei ist nicht mehr gültig",              "Stale network file handle"},
     {ENXIO,        "Das Gerät ist nicht erreichbar",                       "No such device or address"},
-    {Fremde_Verknuepfung,
-                   "Die Verknüpfung gehört einem anderen Benutzer und liegt in einem Ordner, in den jeder schreiben darf",
-                   "The link belongs to another user and lies in a folder anyone may write to"},
 };
 // clang-format on
 
@@ -51,93 +49,15 @@ std::string Systemtext(int Fehlernummer) {
 
 }  // namespace
 
-std::string Fehlergrund(int Fehlernummer, bool Tysk) {
+std::string Fehlergrund(int Fehlernummer, Sprache s) {
     for (const Grund& g : Gruende)
-        if (g.Fehlernummer == Fehlernummer) return Tysk ? g.Deutsch : g.Englisch;
+        if (g.Fehlernummer == Fehlernummer) return s == Sprache::Deutsch ? g.Deutsch : g.Englisch;
     std::string Text = Systemtext(Fehlernummer);
-    if (!Tysk) return Text;
+    if (s == Sprache::Englisch) return Text;
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of operator+.
     std::string Deutsch = "Systemfehler ";
     Deutsch += std::to_string(Fehlernummer);
     Deutsch += ": ";
     Deutsch += Text;
     return Deutsch;
-}
-
-std::filesystem::path Voller_Pfad(const std::filesystem::path& Pfad) {
-    std::error_code Fehler;
-    const std::filesystem::path Absolut = std::filesystem::absolute(Pfad, Fehler);
-    return (Fehler ? Pfad : Absolut).lexically_normal();
-}
-
-namespace {
-
-// The length of the UTF-8 sequence at the start of s and its code point, or 0 when it is none
-// (a stray byte, an overlong form, a surrogate, beyond U+10FFFF, cut short).
-std::size_t Zeichen_lesen(std::string_view s, char32_t& Zeichen) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char c = b(0);
-    std::size_t n = 0;
-    char32_t Kleinstes = 0;
-    if (c < 0x80) {
-        Zeichen = c;
-        return 1;
-    } else if ((c & 0xE0) == 0xC0) {
-        n = 2;
-        Zeichen = c & 0x1F;
-        Kleinstes = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        n = 3;
-        Zeichen = c & 0x0F;
-        Kleinstes = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        n = 4;
-        Zeichen = c & 0x07;
-        Kleinstes = 0x10000;
-    } else {
-        return 0;
-    }
-    if (s.size() < n) return 0;
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((b(i) & 0xC0) != 0x80) return 0;
-        Zeichen = (Zeichen << 6) | (b(i) & 0x3F);
-    }
-    if (Zeichen < Kleinstes || Zeichen > 0x10FFFF || (Zeichen >= 0xD800 && Zeichen <= 0xDFFF))
-        return 0;
-    return n;
-}
-
-// Characters that would break the line or turn the text around it.
-bool Unsichtbar(char32_t z) {
-    return z < 0x20 || (z >= 0x7F && z <= 0x9F) || z == 0x200E || z == 0x200F ||
-           (z >= 0x2028 && z <= 0x202E) || (z >= 0x2066 && z <= 0x2069) || z == 0xFEFF;
-}
-
-}  // namespace
-
-std::string Sichtbar(std::string_view Bytes) {
-    static constexpr char Ziffern[] = "0123456789ABCDEF";
-    std::string Text;
-    while (!Bytes.empty()) {
-        char32_t z = 0;
-        const std::size_t n = Zeichen_lesen(Bytes, z);
-        if (n == 0 || (n == 1 && z < 0x20) || z == 0x7F) {
-            const auto c = static_cast<unsigned char>(Bytes[0]);
-            Text += "\\x";
-            Text += Ziffern[c >> 4];
-            Text += Ziffern[c & 0xF];
-            Bytes.remove_prefix(1);
-            continue;
-        }
-        if (z == '\\') {
-            Text += "\\\\";
-        } else if (Unsichtbar(z)) {
-            Text += "\\u";
-            for (int Stelle = 12; Stelle >= 0; Stelle -= 4) Text += Ziffern[(z >> Stelle) & 0xF];
-        } else {
-            Text.append(Bytes.substr(0, n));
-        }
-        Bytes.remove_prefix(n);
-    }
-    return Text;
 }

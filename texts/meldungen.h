@@ -2,13 +2,7 @@
 
 // The messages of the status lines and the money window, in both languages.
 
-#include <string_view>
-
-struct Zweisprachig {
-    std::string_view Deutsch;
-    std::string_view Englisch;
-    constexpr std::string_view operator()(bool Tysk) const { return Tysk ? Deutsch : Englisch; }
-};
+#include "texts/sprache.h"
 
 namespace Meldung {
 inline constexpr Zweisprachig Wuerfeln{"Würfeln Sie endlich", "Play dice"};

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "records/fehlergrund.h"
-#include "texts/dateihinweise.h"
+#include "texts/fehlergrund.h"
+#include "ui/windows/dateihinweise.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ TEST(Dateihinweise, EineSpracheVollerPfadUndGrund) {
     Beiseite.Beiseite = "./Gorma_.dat.unlesbar";
     Ladeergebnis Nicht_angelegt;
     Nicht_angelegt.Ergebnis = Ladeergebnis::Art::neu_angelegt;
-    Nicht_angelegt.Schreiben = {false, ENOSPC, "No space left on device"};
-    Schreibergebnis Voll{false, ENOSPC, "No space left on device"};
+    Nicht_angelegt.Schreiben = {false, ENOSPC};
+    Schreibergebnis Voll{false, ENOSPC};
 
     struct Fall {
         const char* Name;
@@ -31,18 +31,19 @@ TEST(Dateihinweise, EineSpracheVollerPfadUndGrund) {
         std::string Grund_de, Grund_en;  // must stand in its own language only
     };
     for (const Fall& f : {
-             Fall{"nicht lesbar", Ladehinweis(Unlesbar, Ablage, true),
-                  Ladehinweis(Unlesbar, Ablage, false), Fehlergrund(EACCES, true),
-                  Fehlergrund(EACCES, false)},
-             Fall{"beiseitegelegt", Ladehinweis(Beiseite, Ablage, true),
-                  Ladehinweis(Beiseite, Ablage, false), Mangelgrund(Mangel::kein_Datensatz, true),
-                  Mangelgrund(Mangel::kein_Datensatz, false)},
-             Fall{"nicht angelegt", Ladehinweis(Nicht_angelegt, Ablage, true),
-                  Ladehinweis(Nicht_angelegt, Ablage, false), Fehlergrund(ENOSPC, true),
-                  Fehlergrund(ENOSPC, false)},
-             Fall{"nicht gespeichert", Schreibhinweis("Gorma_.dat", Voll, Ablage, true),
-                  Schreibhinweis("Gorma_.dat", Voll, Ablage, false), Fehlergrund(ENOSPC, true),
-                  Fehlergrund(ENOSPC, false)},
+             Fall{"nicht lesbar", Ladehinweis(Unlesbar, Ablage, Sprache::Deutsch),
+                  Ladehinweis(Unlesbar, Ablage, Sprache::Englisch),
+                  Fehlergrund(EACCES, Sprache::Deutsch), Fehlergrund(EACCES, Sprache::Englisch)},
+             Fall{"beiseitegelegt", Ladehinweis(Beiseite, Ablage, Sprache::Deutsch),
+                  Ladehinweis(Beiseite, Ablage, Sprache::Englisch),
+                  Mangelgrund(Mangel::kein_Datensatz, Sprache::Deutsch),
+                  Mangelgrund(Mangel::kein_Datensatz, Sprache::Englisch)},
+             Fall{"nicht angelegt", Ladehinweis(Nicht_angelegt, Ablage, Sprache::Deutsch),
+                  Ladehinweis(Nicht_angelegt, Ablage, Sprache::Englisch),
+                  Fehlergrund(ENOSPC, Sprache::Deutsch), Fehlergrund(ENOSPC, Sprache::Englisch)},
+             Fall{"nicht gespeichert", Schreibhinweis("Gorma_.dat", Voll, Ablage, Sprache::Deutsch),
+                  Schreibhinweis("Gorma_.dat", Voll, Ablage, Sprache::Englisch),
+                  Fehlergrund(ENOSPC, Sprache::Deutsch), Fehlergrund(ENOSPC, Sprache::Englisch)},
          }) {
         ASSERT_NE(f.Grund_de, f.Grund_en) << f.Name;
         EXPECT_NE(f.Text_de.find(Pfad), std::string::npos) << f.Name << ": " << f.Text_de;
@@ -53,14 +54,21 @@ TEST(Dateihinweise, EineSpracheVollerPfadUndGrund) {
         EXPECT_EQ(f.Text_en.find(f.Grund_de), std::string::npos) << f.Name << ": " << f.Text_en;
         EXPECT_EQ(f.Text_de.find("/./"), std::string::npos) << f.Text_de;
     }
-    EXPECT_NE(Ladehinweis(Beiseite, Ablage, true).find(Voller_Pfad("Gorma_.dat.unlesbar").string()),
+    EXPECT_NE(Ladehinweis(Beiseite, Ablage, Sprache::Deutsch)
+                  .find(Voller_Pfad("Gorma_.dat.unlesbar").string()),
               std::string::npos);
 
     Ladeergebnis Gelesen;
-    EXPECT_EQ(Ladehinweis(Gelesen, Ablage, true), "") << "nothing to tell";
+    EXPECT_EQ(Ladehinweis(Gelesen, Ablage, Sprache::Deutsch), "") << "nothing to tell";
     Ladeergebnis Neu;
     Neu.Ergebnis = Ladeergebnis::Art::neu_angelegt;
-    EXPECT_EQ(Ladehinweis(Neu, Ablage, false), "");
+    EXPECT_EQ(Ladehinweis(Neu, Ablage, Sprache::Englisch), "");
+}
+
+// Why the content of the player file could not be used, in both languages.
+TEST(Dateihinweise, MaengelInBeidenSprachen) {
+    for (const Mangel m : {Mangel::keine_Datei, Mangel::kein_Datensatz, Mangel::zu_lang})
+        EXPECT_NE(Mangelgrund(m, Sprache::Deutsch), Mangelgrund(m, Sprache::Englisch));
 }
 
 }  // namespace
