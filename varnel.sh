@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up, build, run and test in one place, for a fresh Debian 12 machine.
 #
 #   ./varnel.sh run     install what is missing, build, start the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advisor: how long it takes to answer, and how well it plays.
 //
 // Build in Release and run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player file at start and at exit: a load is bounded whatever the file's size, and a save
 // costs what its two fsyncs cost.
 

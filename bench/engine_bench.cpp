@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the engine on its own, without windows: the line search, the throw, and whole
 // games played by a random player through the same entry points the main window uses.
 //

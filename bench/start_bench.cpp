@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the game takes to show its main window, against a bare Qt main window of the same
 // client size started the same way: the difference is what the game itself adds.
 //

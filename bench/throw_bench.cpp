@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One throw as the player sees it: from a press of the throw button until the board and the
 // dice panel stand repainted on the window, and, as the yardstick, the same two repaints with
 // nothing new to show.

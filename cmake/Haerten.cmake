@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's build flags with every hardening feature, for the build a package is made from:
 #   CPPFLAGS  fortified string and memory functions (needs an optimised build)
 #   CXXFLAGS  stack protector, stack clash protection, control-flow protection (CET)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder, after building it.
 # Shared-library dependencies come from dpkg-shlibdeps; the window's face comes from
 # fonts-dejavu-extra, which no library names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The installed icon: a corner of the board, its grid and red and blue stones standing on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the installed icons into a hicolor tree below the folder given:
 //   <Ziel>/<n>x<n>/apps/<Name>.png   for every size of Groessen
 //   <Ziel>/scalable/apps/<Name>.svg

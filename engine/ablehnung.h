@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Why Stein_setzen would refuse a stone on a cell, for those who cannot see that nothing

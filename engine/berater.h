@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The advisor: which stone to set, found by playing the rest of the game many times over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Boards as bits, in the layout of Raster (cell (z, s) is bit 10 * (z - 1) + (s - 1), the tenth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The cells a stone may take now, and the rule of thumb: a cheap player that picks stones by

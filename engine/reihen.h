@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The search for lines: five red stones, or four blue stones, in an unbroken straight run.

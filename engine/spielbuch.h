@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the engine reaches the player record: the one question a throw asks and the few entries a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the loader: the parser of a whole file and the bounded read of a file's
 // start. Whatever either accepts must write back as exactly seven CR LF lines that read back as
 // the same record, and the bounded read must never go past its bound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/konto.h"
 
 std::int32_t Partien_zusammenzaehlen(Spielerdaten& D) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The record's own rules: what a game's end, the statistics' clear and the stake steps of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/pfadanzeige.h"
 
 std::filesystem::path Voller_Pfad(const std::filesystem::path& Pfad) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A data file's path as the user is shown it: absolute, without "." or ".." steps, and with

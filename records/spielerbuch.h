@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The engine's record book (engine/spielbuch.h) for the game on screen: its entries go to the

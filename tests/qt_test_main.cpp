@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of every widget test program: the tests drive real widgets on Qt's
 // offscreen platform unless the caller asked for another one (e.g. xcb under Xvfb).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The captions that the language switch sets, in the order it sets them. "Entwurf" is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/einsetzen.h"
 
 std::string Einsetzen(std::string_view Vorlage, std::initializer_list<std::string_view> Werte) {

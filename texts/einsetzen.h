@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Values put into a text of texts/ at the places %1, %2, ... it marks.

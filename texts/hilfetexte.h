@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What keyboard play, the screen reader and the hint tell the user, in both languages. %1, %2

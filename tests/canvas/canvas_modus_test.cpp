@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the surface runs its owner's Paint handler, what a repaint keeps, and what a mouse press
 // reports: checked on shown widgets of the offscreen platform.
 #include "pruefhilfen.h"

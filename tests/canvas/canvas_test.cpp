@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the surface draws, checked through the pixels of its image; the same checks run at
 // device pixel ratio 1 and (canvas_hidpi_test) at ratio 2.
 #include "pruefhilfen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared fixtures of the surface tests. Positions are in device-independent pixels (DIP) of a

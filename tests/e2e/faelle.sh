@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end cases: the real program under a real X server (Xvfb, no window manager), driven by
 # real X input. What offscreen tests cannot see: how the X server and Qt form a double click,
 # where windows appear, keyboard focus between top-level windows, and signals from outside.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the end-to-end tests, sourced by faelle.sh: an X server of their own without a window
 # manager, the real program in a folder of its own, real X input through XTest (xdotool), and
 # what the user sees and keeps: window titles, pixels of the screen and the record file.

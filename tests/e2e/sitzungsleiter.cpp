@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop session's manager, as small as a test needs: it listens for X session management
 // clients (XSMP over ICE), prints the address for SESSION_MANAGER, and on command ends the
 // session the way a logout does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the colour of points of the X screen, as the user sees them: one "#rrggbb" line per
 // point given as "x,y" in root coordinates.
 //

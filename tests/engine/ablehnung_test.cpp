@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reason given for a refused stone: the rule that refuses it, and never a reason for a
 // stone that Stein_setzen takes (nor none for one it refuses).
 

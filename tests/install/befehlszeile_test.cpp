@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the parsing table, the data folder, and the program itself started with
 // the options a user (or the desktop entry) gives it.
 

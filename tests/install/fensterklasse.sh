@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry's StartupWMClass is the class the game's window really has under X11, so a
 # desktop groups the running window with its menu entry.
 #   fensterklasse.sh PROGRAM DESKTOP-ENTRY

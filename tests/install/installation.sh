@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install into a temporary DESTDIR holds exactly the expected files, and what the desktop
 # entry names (program, icon) is among them.
 #   installation.sh BUILD-FOLDER EXPECTED-LIST

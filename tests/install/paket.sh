@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a distribution would take it: built from its own hardened build
 # (Debian's build flags, every hardening feature) beside the sanitizer build, its files, its
 # control fields, one version everywhere, lintian without errors, warnings or hardening tags,

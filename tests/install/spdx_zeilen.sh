@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The SPDX licence line at the top of every source file.
 #   spdx_zeilen.sh SOURCE-FOLDER            lists the files without their line; fails if any
 #   spdx_zeilen.sh SOURCE-FOLDER eintragen  writes the line into them
@@ -16,7 +17,7 @@ dateien() {
         sed 's|^\./||' | LC_ALL=C sort | while read -r d; do
         case $d in
             *.cpp | *.h) echo "$d|// SPDX-License-Identifier: $gpl" ;;
-            CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | .ci/run | .gitignore | \
+            CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | .ci/run | .gitignore | \
                 .gitattributes | */.gitattributes | .clang-format | *.desktop)
                 echo "$d|# SPDX-License-Identifier: $gpl" ;;
             *.metainfo.xml) echo "$d|<!-- SPDX-License-Identifier: CC0-1.0 -->" ;;

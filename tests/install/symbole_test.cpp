@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed icons: every size shows the corner of the board, its grid sharp on whole
 // pixels and the stones in their cells, and the SVG shows the same stones.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A writer killed at any moment leaves the record whole, and the next start leaves no trace of it.
 
 #include <gtest/gtest.h>

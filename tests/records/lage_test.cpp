@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file in odd folders and as odd files, as an ordinary user meets them.
 
 #include <gtest/gtest.h>

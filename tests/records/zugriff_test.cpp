@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read bound, the clean-up at start and the texts the user is shown.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reasons the player is told, and how values go into a text.
 
 #include <gtest/gtest.h>

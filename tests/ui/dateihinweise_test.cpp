@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player is told about the data files: one language per message, the full clean path
 // and the system's reason in that language.
 

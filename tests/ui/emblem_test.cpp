@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emblem and the main window's dark scheme: the emblem's geometry against its worked figures,
 // its pixels in the window, the background click with its text pattern, and which presses count.
 #include <QAction>

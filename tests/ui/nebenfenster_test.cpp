@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics and money windows, driven through the real widgets of a main window.
 
 #include <unistd.h>

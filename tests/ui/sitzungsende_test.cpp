@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A polite request to end the program (SIGTERM, SIGHUP, SIGINT) ends it as closing the main window
 // does: the record is written, with the stake of a game whose end is under way settled, and every
 // window is closed, also while a modal window is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play, the screen reader's texts and the hint, on the real main window: keys set the
 // same stones as the mouse, the cursor and the hint's marks lie over the board without entering
 // its drawn picture, and a hint lasts until the position moves on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window and the dice information window: the rules text as bytes and as the box
 // shows it, what the user may do in the box, and the dice information's lines as they land on
 // the window's pixels in both languages.

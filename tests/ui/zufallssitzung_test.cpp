@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole sessions played by a seeded random player through the real widgets: throws, presses on
 // and around the board, every menu, the secondary windows (answered from a timer while they are
 // modal), the stake buttons, the language switch, the dark scheme and the large emblem, and at

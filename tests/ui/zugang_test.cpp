@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told, recorded where Qt hands it to the platform: the announcements
 // of throws, status lines, refusals and game ends; the board as a table; the money window's
 // named amounts and its lowering key; the drawn windows' text; the captions a language switch

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole game and a stake, played the way a blind player plays it: the only things read are
 the accessible tree and the events a screen reader gets over AT-SPI, the only things done are
 key presses (real X input through XTest).

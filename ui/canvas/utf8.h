@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The texts are UTF-8 bytes without Qt (texts/, engine/); every widget text goes through here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keyboard play, screen-reader texts, announcements and hint: what they attach
 // to the board, the throw button and the status lines. None of it draws into the designed
 // pictures; the throw button's focus frame shows only for the keyboard or a screen reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The board picture: grid, stones and found lines, and the cell under a mouse press.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the board shows over its drawn picture without being part of it: the keyboard's cursor

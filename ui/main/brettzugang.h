@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The board as a screen reader's table: 9 rows by 9 columns of cells, each named by its row,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The emblem: a circle inside a triangle of which only two sides are drawn, an arrow leaving

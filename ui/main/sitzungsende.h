@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A polite request to end the program ends it the way closing the main window does: SIGTERM (what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch: every caption of the caption table in the new language, in the table's
 // order, then a new game. Windows that do not exist yet are created (hidden) when their first
 // caption comes up.

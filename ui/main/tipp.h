@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The hint: asks the advisor about the position on a thread of its own, so the window stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt hands an access letter that two entries of a menu bar share to them in turn, opening a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A dotted frame inside a control while it has the focus from the keyboard: once the user has

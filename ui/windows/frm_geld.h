@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The money window, where the stake is set in steps of 10 with the mouse, and the small window

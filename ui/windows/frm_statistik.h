@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The statistics window: the record's counts, the score percentage and a bar chart of the three

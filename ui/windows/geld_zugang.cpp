@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The money window for a screen reader: the amounts as named values ("Einsatz 20"), a new
 // amount and the window's message said aloud, and Minus or Shift+Space on the stake button,
 // which lower the stake as the right button does. Nothing here draws.

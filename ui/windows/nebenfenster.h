@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The common frame of the game's secondary windows (statistics, money, money rules, rules, dice

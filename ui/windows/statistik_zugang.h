@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The statistics chart for a screen reader and the keyboard: its name says the counts it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Text that a window draws, handed to a screen reader as the text of the surface it is drawn
