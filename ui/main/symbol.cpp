@@ -100,26 +100,3 @@ QImage Varnel_Symbol(int Kante) {
     p.end();
     return Bild;
 }
-
-QString Varnel_Symbol_SVG() {
-    const Raster r = Raster_fuer(32);
-    QString Text = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
-        "viewBox=\"0 0 32 32\">\n"
-        "  <rect width=\"32\" height=\"32\" fill=\"#ffffff\"/>\n");
-    for (std::size_t s = 0; s < Saeulen.size(); ++s) {
-        for (std::size_t h = 0; h < Saeulen[s].size(); ++h) {
-            Text += QStringLiteral(
-                        "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" rx=\"%4\" "
-                        "fill=\"%5\"/>\n")
-                        .arg(r.Links(s))
-                        .arg(r.Oben(h))
-                        .arg(r.Punkt)
-                        .arg(r.Ecke())
-                        .arg(QColor::fromRgb(Farbe_von(Saeulen[s][h])).name());
-        }
-    }
-    Text += QStringLiteral("</svg>\n");
-    return Text;
-}
