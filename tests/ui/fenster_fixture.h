@@ -5,9 +5,12 @@
 // the messages it would show collected instead of shown.
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "../engine/protokoll.h"
@@ -31,6 +34,20 @@ protected:
         F->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
         QCoreApplication::processEvents();
+    }
+
+    // Runs Schritt on the next modal window as soon as it is up; Schritt must close it.
+    void Beim_naechsten_Modal(std::function<void(QWidget*)> Schritt) {
+        auto* Uhr = new QTimer(F.get());
+        Uhr->setInterval(2);
+        QObject::connect(Uhr, &QTimer::timeout, Uhr, [Uhr, Schritt] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m == nullptr) return;
+            Uhr->stop();
+            Uhr->deleteLater();
+            Schritt(m);
+        });
+        Uhr->start();
     }
 
     // A throw of known numbers: (die, number) in throw order.

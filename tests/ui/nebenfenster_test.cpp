@@ -29,20 +29,6 @@ std::string S(const QString& q) {
 
 class Nebenfenster_test : public Fenstertest {
 protected:
-    // Runs Schritt on the next modal window as soon as it is up; Schritt must close it.
-    void Beim_naechsten_Modal(std::function<void(QWidget*)> Schritt) {
-        auto* Uhr = new QTimer(F.get());
-        Uhr->setInterval(2);
-        QObject::connect(Uhr, &QTimer::timeout, Uhr, [Uhr, Schritt] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (m == nullptr) return;
-            Uhr->stop();
-            Uhr->deleteLater();
-            Schritt(m);
-        });
-        Uhr->start();
-    }
-
     frm_Statistik& Statistik() { return F->Statistikfenster(); }
     frm_Geld& Geld() { return F->Geldfenster(); }
 

@@ -82,19 +82,6 @@ protected:
         return g;
     }
 
-    // Runs Schritt on the next modal window as soon as it is up; Schritt must close it.
-    void Beim_naechsten_Modal(std::function<void(QWidget*)> Schritt) {
-        auto* Uhr = new QTimer(F.get());
-        Uhr->setInterval(2);
-        QObject::connect(Uhr, &QTimer::timeout, Uhr, [Uhr, Schritt] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (m == nullptr) return;
-            Uhr->stop();
-            Uhr->deleteLater();
-            Schritt(m);
-        });
-        Uhr->start();
-    }
 
     void Taste(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = {}) {
         QTest::keyClick(w->windowHandle() ? w->windowHandle() : w->window()->windowHandle(), k, m);
