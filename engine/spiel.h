@@ -24,6 +24,9 @@ public:
     // For the end of the program: a game that is being ended has its stake settled now, so that
     // the record written at exit holds it; the rest of that game's end settles nothing more.
     void Offenen_Einsatz_abrechnen();
+    // From a game's decided outcome until its stake is settled: a stake changed then would
+    // alter a payment whose outcome is already known.
+    bool Einsatz_steht() const { return m_offen != Spielausgang::offen; }
 
 private:
     // The four endings (lost, drawn by a throw, won, drawn by a stone) in one order; an ending

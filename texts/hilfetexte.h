@@ -26,6 +26,6 @@ inline constexpr Zweisprachig Kein_Stein_gefallen{"keine", "none"};
 inline constexpr Zweisprachig Besetzt{"Das Feld ist besetzt.", "The cell is taken."};
 inline constexpr Zweisprachig Ohne_Halt{"Unter dem Feld liegt kein Stein.", "There is no stone below the cell."};
 inline constexpr Zweisprachig Neben_dem_ersten{"Der zweite Stein darf nicht neben, über oder unter dem ersten liegen.", "The second stone may not lie beside, above or below the first."};
-inline constexpr Zweisprachig Einsatz_senken{"Klicken erhöht den Einsatz um 10; die rechte Maustaste, die Minustaste oder Umschalt+Leertaste senkt ihn um 10.", "Click raises the bet by 10; the right mouse button, the minus key or Shift+Space lowers it by 10."};
+inline constexpr Zweisprachig Einsatz_senken{"Klicken erhöht den Einsatz um 10; die rechte Maustaste oder die Minustaste senkt ihn um 10.", "Click raises the bet by 10; the right mouse button or the minus key lowers it by 10."};
 // clang-format on
 }  // namespace Hilfetext

@@ -519,10 +519,11 @@ TEST(Spielende, KillNachDemSpielendeVerliertNichts) {
     EXPECT_EQ(Inhalt, Dateiinhalt(Spielerdaten{0, 1, 0, 0, 4950, 50, 0}));
 }
 
-// From a game's first throw to its end the stake cannot be changed, not even through a money
-// window left open; a refused throw leaves it free, and the new game frees it again. (Before
-// the test that closes the main window: after that, modal windows return at once.)
-TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
+// A money window left open takes stake changes in the middle of a game, and the engine uses the
+// stake of the moment; from a game's decided outcome until its stake is settled the stake stands,
+// even against the clicks that pending events bring in. (Before the test that closes the main
+// window: after that, modal windows return at once.)
+TEST_F(Nebenfenster_test, EinsatzFreiImSpielFestBisZurAbrechnung) {
     F->Daten.Einsatz = 110;
     F->Daten.Kredit = 100;
     for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
@@ -541,34 +542,42 @@ TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
     for (const Qt::MouseButton Taste : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         QTest::mouseRelease(g.windowHandle(), Taste, {}, g.txt_Kredit->geometry().center());
     Klick(g.cmd_Einsatz, Qt::RightButton);
-    EXPECT_EQ(F->Daten.Einsatz, 100) << "before the first throw the stake is free";
+    ASSERT_EQ(F->Daten.Einsatz, 100);
 
-    // The first throw: the stake now stands, whichever control is tried.
     Werfen({{{2, 5}, {1, 6}, {3, 7}}});
     ASSERT_TRUE(F->Zustand.Spieler) << "the throw went ahead";
-    const auto Versuchen = [&] {
+    EXPECT_TRUE(g.cmd_Einsatz->isEnabled() && g.cmd_Loeschen->isEnabled()) << "in the game";
+    Klick(g.cmd_Einsatz, Qt::RightButton);
+    Klick(g.cmd_Einsatz, Qt::RightButton);
+    Klick(g.cmd_Einsatz, Qt::LeftButton);
+    EXPECT_EQ(F->Daten.Einsatz, 90) << "changed in the middle of the game";
+    Klicken(8, 1);
+    Klicken(8, 3);
+
+    // The losing throw lets pending events run between the booked loss and the settling: the
+    // clicks they bring find the stake buttons closed.
+    bool Im_Spielende = false;
+    QTimer::singleShot(0, &g, [&] {
+        Im_Spielende = F->Engine().Einsatz_steht();
         for (QWidget* k :
              {static_cast<QWidget*>(g.cmd_Einsatz), static_cast<QWidget*>(g.cmd_Loeschen)}) {
             EXPECT_FALSE(k->isEnabled());
             for (const Qt::MouseButton Taste : {Qt::LeftButton, Qt::RightButton}) Klick(k, Taste);
         }
-        EXPECT_EQ(F->Daten.Einsatz, 100);
-        EXPECT_EQ(S(g.txt_Einsatz->text()), "100");
+        QTest::keyClick(g.windowHandle(), Qt::Key_Minus);
+        EXPECT_EQ(F->Daten.Einsatz, 90);
         EXPECT_TRUE(g.cmd_OK->isEnabled());
         EXPECT_TRUE(g.mnu_GeldRegeln->isEnabled());
-    };
-    Versuchen();
-
-    // Lost: the whole stake goes, and that is what the file holds. Once settled, the stake is
-    // free again: the money window of the loss refuses its OK until the stake fits the credit.
-    Klicken(8, 1);
-    Klicken(8, 3);
+    });
+    bool Statistik_fest = false;
+    std::string Kredit_beim_Geld;
     Beim_naechsten_Modal([&](QWidget*) {
+        Statistik_fest = !g.cmd_Einsatz->isEnabled() && !g.cmd_Loeschen->isEnabled();
         Statistik().cmd_OK->click();
+        // Settled: the money window of the loss insists on a stake the credit covers.
         Beim_naechsten_Modal([&](QWidget* m) {
             EXPECT_EQ(m, &g);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
-            EXPECT_EQ(S(g.txt_Kredit->text()), "0");
+            Kredit_beim_Geld = S(g.txt_Kredit->text());
             EXPECT_TRUE(g.cmd_Loeschen->isEnabled());
             Klick(g.cmd_Loeschen, Qt::LeftButton);
             g.cmd_OK->click();
@@ -576,13 +585,155 @@ TEST_F(Nebenfenster_test, EinsatzStehtFuerDasGanzeSpiel) {
         });
     });
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+    EXPECT_TRUE(Im_Spielende) << "the pending events ran before the settling";
+    EXPECT_TRUE(Statistik_fest) << "while the statistics of the ended game are up";
     EXPECT_EQ(F->Daten.verlorene_partien, 1);
-    EXPECT_EQ(F->Daten.Kredit, 0);
+    EXPECT_EQ(Kredit_beim_Geld, "10") << "the stake of the moment was settled";
+    EXPECT_EQ(F->Daten.Kredit, 10);
     EXPECT_EQ(F->Daten.Einsatz, 0);
-    EXPECT_FALSE(g.isVisible());
-    EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Spielerdaten{0, 1, 0, 0, 0, 100, 0}))
-        << "the game's end wrote the loss of the stake that stood";
+    const auto Datei = Dateiinhalt_lesen(Ordner.Lesen("Gorma_.dat"));
+    ASSERT_TRUE(Datei);
+    EXPECT_EQ(Datei->Kredit, 10);
+    EXPECT_EQ(Datei->Einsatz, 0) << "the cleared stake reached the file as the window closed";
     EXPECT_TRUE(g.cmd_Einsatz->isEnabled()) << "a new game";
+}
+
+// Enter and the space bar on the money window's first showing raise the stake, however the
+// window came to be made and whatever the game did to its buttons while it was hidden.
+TEST_F(Nebenfenster_test, GeldfensterFokusBeimZeigen) {
+    enum class Entstanden { Menue, Wurf, Abgelehnt };
+    enum class Ende { keins, verloren, gewonnen };
+    struct Fall {
+        Entstanden Wie;
+        Ende Spiel;
+        Qt::Key Taste;
+    };
+    std::vector<Fall> Faelle;
+    for (const Entstanden w : {Entstanden::Menue, Entstanden::Wurf, Entstanden::Abgelehnt})
+        for (const Ende e : {Ende::keins, Ende::verloren, Ende::gewonnen})
+            for (const Qt::Key t : {Qt::Key_Return, Qt::Key_Space}) Faelle.push_back({w, e, t});
+
+    for (const Fall& f : Faelle) {
+        Oeffnen();  // a new main window: its money window is yet to be made
+        F->Daten.Kredit = 5000;
+        const std::string Fall_ = "made " + std::to_string(int(f.Wie)) + ", ended " +
+                                  std::to_string(int(f.Spiel)) + ", key " + std::to_string(f.Taste);
+        F->Daten.Einsatz = 50;
+        frm_Geld* g = nullptr;
+        // Presses the key where the focus is; the stake goes up and the window stays.
+        const auto Pruefen = [&] {
+            g = &Geld();
+            const std::int32_t Vorher = F->Daten.Einsatz;
+            QTest::keyClick(g->windowHandle(), f.Taste);
+            EXPECT_EQ(F->Daten.Einsatz, Vorher + 10) << Fall_;
+            EXPECT_TRUE(g->isVisible()) << Fall_;
+            EXPECT_EQ(g->focusWidget(), g->cmd_Einsatz) << Fall_;
+        };
+        switch (f.Wie) {
+            case Entstanden::Menue:  // made and first shown by the money menu, modally
+                Beim_naechsten_Modal([&](QWidget*) {
+                    Pruefen();
+                    Geld().cmd_OK->click();
+                });
+                F->mnu_Geld->trigger();
+                break;
+            case Entstanden::Wurf:  // made hidden by a throw that went ahead
+                Werfen({{{1, 1}, {2, 3}, {3, 8}}});
+                F->mnu_neu->trigger();
+                break;
+            case Entstanden::Abgelehnt:  // made and shown at once by a refused throw
+                F->Daten.Kredit = 40;
+                F->cmd_Wuerfeln->click();
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(Geld().isVisible()) << Fall_;
+                F->Daten.Kredit = 5000;
+                Pruefen();
+                Geld().close();
+                F->mnu_neu->trigger();
+                break;
+        }
+        switch (f.Spiel) {
+            case Ende::keins:
+                Beim_naechsten_Modal([&](QWidget*) {
+                    Pruefen();
+                    Geld().cmd_OK->click();
+                });
+                F->mnu_Geld->trigger();
+                break;
+            case Ende::verloren:
+                for (int Spalte = 1; Spalte <= 3; ++Spalte)
+                    F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+                Beim_naechsten_Modal([&](QWidget*) {
+                    Statistik().cmd_OK->click();
+                    Beim_naechsten_Modal([&](QWidget*) {
+                        Pruefen();
+                        Geld().cmd_OK->click();
+                    });
+                });
+                Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+                break;
+            case Ende::gewonnen:
+                for (int Spalte = 1; Spalte <= 4; ++Spalte)
+                    F->Zustand.Feld_Spieler.setzen(9, Spalte);
+                F->Zustand.Spieler = true;
+                Beim_naechsten_Modal([&](QWidget*) { Statistik().cmd_OK->click(); });
+                Klicken(9, 5);
+                ASSERT_TRUE(Geld().isVisible()) << Fall_;
+                Pruefen();
+                break;
+        }
+        EXPECT_NE(g, nullptr) << Fall_;
+    }
+}
+
+// A stake changed in the money window reaches the file when the window closes, by OK, the close
+// box, Esc or the money rules, also in the middle of a game; a window closed with the stake it
+// opened with writes nothing.
+TEST_F(Nebenfenster_test, GeaenderterEinsatzErreichtDieDatei) {
+    enum class Schliessen { OK, Kreuz, Esc, Regeln };
+    for (const Schliessen wie :
+         {Schliessen::OK, Schliessen::Kreuz, Schliessen::Esc, Schliessen::Regeln}) {
+        for (const bool Im_Spiel : {false, true}) {
+            Oeffnen();
+            const std::string Fall_ =
+                std::to_string(int(wie)) + (Im_Spiel ? " in a game" : " between games");
+            F->Daten.Einsatz = 0;
+            if (Im_Spiel) Werfen({{{1, 1}, {2, 3}, {3, 8}}});
+            std::filesystem::remove(Ordner / "Gorma_.dat");
+            frm_Geld& g = Geld();
+            F->Geld_zeigen(false);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+            g.close();
+            EXPECT_FALSE(std::filesystem::exists(Ordner / "Gorma_.dat"))
+                << Fall_ << ": unchanged, nothing written";
+
+            F->Geld_zeigen(false);
+            QTest::keyClick(g.windowHandle(), Qt::Key_Space);
+            QTest::keyClick(g.windowHandle(), Qt::Key_Space);
+            switch (wie) {
+                case Schliessen::OK:
+                    g.cmd_OK->click();
+                    break;
+                case Schliessen::Kreuz:
+                    g.close();
+                    break;
+                case Schliessen::Esc:
+                    QTest::keyClick(g.windowHandle(), Qt::Key_Escape);
+                    break;
+                case Schliessen::Regeln:
+                    g.mnu_GeldRegeln->trigger();
+                    F->Geldregelfenster().hide();
+                    break;
+            }
+            EXPECT_FALSE(g.isVisible()) << Fall_;
+            ASSERT_TRUE(std::filesystem::exists(Ordner / "Gorma_.dat")) << Fall_;
+            const auto Datei = Dateiinhalt_lesen(Ordner.Lesen("Gorma_.dat"));
+            ASSERT_TRUE(Datei) << Fall_;
+            EXPECT_EQ(Datei->Einsatz, 20) << Fall_;
+            EXPECT_EQ(Datei->Kredit, 5000) << Fall_;
+            EXPECT_TRUE(Hinweise.isEmpty()) << Fall_;
+        }
+    }
 }
 
 // Closing the main window while a lost game's statistics are up: the file holds the loss and

@@ -30,8 +30,8 @@
 #include "../temp_ordner.h"
 #include "engine/spiel.h"
 #include "records/konto.h"
-#include "ui/canvas/utf8.h"
 #include "texts/meldungen.h"
+#include "ui/canvas/utf8.h"
 #include "ui/main/farben.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/windows/frm_geld.h"
@@ -263,7 +263,7 @@ private:
     int m_wuerfe_in_aktion = 0;
     Ausgang m_offenes_Ende = Ausgang::keiner;  // predicted by a throw, not yet shown
     bool m_im_spielende = false;
-    bool m_einsatz_steht = false;          // from a game's first throw until its stake is settled
+    bool m_einsatz_steht = false;          // from a game's decided outcome until its settling
     bool m_geld_nach_verlust = false;      // the modal money window of a lost stake is up
     Ausgang m_ende_art = Ausgang::keiner;  // of the game whose statistics are up
     std::int32_t m_ende_einsatz = 0;
@@ -629,6 +629,11 @@ void Sitzung::Geldfenster_bedienen(frm_Geld& g) {
     if (!Vorbei()) {
         EXPECT_EQ(g.txt_Einsatz->text().toStdString(), std::to_string(M.Einsatz)) << Kontext();
     }
+    // A stake changed in the window reaches the file as the window closes.
+    if (!Vorbei() && !g.isVisible()) {
+        const auto Datei = Dateiinhalt_lesen(m_ordner.Lesen("Gorma_.dat"));
+        EXPECT_TRUE(Datei && Datei->Einsatz == M.Einsatz) << "the stake in the file" << Kontext();
+    }
 }
 
 // --- modal windows --------------------------------------------------------------------------
@@ -705,6 +710,7 @@ void Sitzung::Modal_erschienen(QWidget* m) {
         m_im_spielende = true;
         m_ende_art = a;
         m_ende_einsatz = M.Einsatz;
+        m_einsatz_steht = a != Ausgang::remis;
         Notiz(std::string("game ") + Name(a) + ", stake " + std::to_string(M.Einsatz));
         const std::array Zahlen{M.gewonnene_partien, M.verlorene_partien, M.remis_partien};
         for (int i = 0; i < 3; ++i)
@@ -800,7 +806,6 @@ void Sitzung::Abrechnen(Ausgang a, std::int32_t Betrag) {
 
 void Sitzung::Wurf_gesehen(const Dreier& Wurf) {
     ++m_wuerfe_in_aktion;
-    m_einsatz_steht = true;
     Notiz("thrown " + std::to_string(Wurf(1)) + std::to_string(Wurf(2)) + std::to_string(Wurf(3)));
     EXPECT_EQ(m_wuerfe_in_aktion, 1) << "more than one throw for one action" << Kontext();
     EXPECT_FALSE(F->Zustand.Spieler) << "a throw while stones are due" << Kontext();

@@ -82,7 +82,6 @@ protected:
         return g;
     }
 
-
     void Taste(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = {}) {
         QTest::keyClick(w->windowHandle() ? w->windowHandle() : w->window()->windowHandle(), k, m);
         QCoreApplication::processEvents();
@@ -221,18 +220,18 @@ TEST_F(Zugang, GeldfensterNenntUndSagtDieBetraege) {
         Qt::Key k;
         Qt::KeyboardModifiers m;
         int Einsatz;
+        bool Gesagt;  // false: nothing left to lower
     };
     for (const Fall& f :
-         {Fall{Qt::Key_Space, {}, 10}, Fall{Qt::Key_Space, {}, 20}, Fall{Qt::Key_Minus, {}, 10},
-          Fall{Qt::Key_Space, Qt::ShiftModifier, 0}, Fall{Qt::Key_Minus, {}, 0}}) {
+         {Fall{Qt::Key_Space, {}, 10, true}, Fall{Qt::Key_Space, {}, 20, true},
+          Fall{Qt::Key_Minus, {}, 10, true}, Fall{Qt::Key_Space, Qt::ShiftModifier, 20, true},
+          Fall{Qt::Key_Minus, {}, 10, true}, Fall{Qt::Key_Minus, {}, 0, true},
+          Fall{Qt::Key_Minus, {}, 0, false}}) {
         Taste(&g, f.k, f.m);
-        EXPECT_EQ(F->Daten.Einsatz, f.Einsatz);
         const std::string n = "Einsatz " + std::to_string(f.Einsatz);
+        EXPECT_EQ(F->Daten.Einsatz, f.Einsatz) << n;
         EXPECT_EQ(S(Name(g.txt_Einsatz)), n);
-        const Liste Erwartet = f.k == Qt::Key_Minus && f.Einsatz == 0 && f.m == Qt::NoModifier
-                                   ? Liste{}  // nothing left to lower
-                                   : Liste{n};
-        EXPECT_EQ(Gesagt(), Erwartet) << n;
+        EXPECT_EQ(Gesagt(), f.Gesagt ? Liste{n} : Liste{}) << n;
     }
 
     F->Daten.Kredit = 0;

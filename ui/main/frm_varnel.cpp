@@ -67,9 +67,7 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     m_laden = m_ablage.Datei_laden(Daten);
     Tysk = Sprache::Deutsch;
     m_spiel = std::make_unique<Spiel>(Zustand, m_buch, Tysk, *this, *m_zufall);
-    m_buch.Nach_dem_Sichern = [this](const Schreibergebnis& Ergebnis) {
-        Spielende_gesichert(Ergebnis);
-    };
+    m_buch.Nach_dem_Sichern = [this](const Schreibergebnis& Ergebnis) { Geschrieben(Ergebnis); };
 
     // The design's colours whatever the desktop theme; menus and dialogs take them too.
     setAttribute(Qt::WA_WindowPropagation);
@@ -220,9 +218,6 @@ void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2
 }
 
 void frm_Varnel::Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) {
-    // The game's first throw: its stake now stands until the next game.
-    m_einsatz_frei = false;
-    if (m_geld) m_geld->Einsatz_freigeben(false);
     m_tipp->Verwerfen();
     Wurf_ansagen(Wurf);
     m_wuerfelanzeige.Wurf_zeigen(Reihenfolge, Wurf, Bild->x());
@@ -240,17 +235,14 @@ void frm_Varnel::Zug_setzen(std::string_view Text) {
 
 void frm_Varnel::Geldmenue_freigeben(bool Wert) {
     mnu_Geld->setEnabled(Wert);
-    // A new game frees the stake again (so does the settling of a game's stake, in
-    // Kredit_anzeigen); a refused throw leaves it free to be corrected.
-    if (Wert) {
-        m_einsatz_frei = true;
-        if (m_geld) m_geld->Einsatz_freigeben(true);
-    }
+    // A new game frees the stake, also after a game whose end had nothing to settle.
+    if (Wert) Einsatz_freigeben(true);
 }
 
 void frm_Varnel::Statistik_zeigen() {
     // Once the program is ending, nothing is shown any more.
     if (m_beendet) return;
+    Einsatz_freigeben(!m_spiel->Einsatz_steht());
     Vor_modalem_Fenster();
     Statistikfenster().exec();
     Nach_dem_Spielende();
@@ -283,8 +275,7 @@ void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
     frm_Geld& Geld = Geldfenster();
     // The ended game's stake is settled; the stake for the next game may be set, which the
     // money window after a loss may insist on (its OK refuses a stake above the credit).
-    m_einsatz_frei = true;
-    Geld.Einsatz_freigeben(true);
+    Einsatz_freigeben(true);
     Geld.Kredit_zeigen(Wert);
     // The stake box follows too: a reset of the record changes both at once.
     Geld.Einsatz_zeigen();
@@ -300,6 +291,7 @@ frm_Geld& frm_Varnel::Geldfenster() {
         auto* Geld = new frm_Geld(this, Daten, Tysk, [this] { Geldregelfenster().show(); });
         Geld->Zugang_auffrischen();
         Geld->Einsatz_freigeben(m_einsatz_frei);
+        Geld->Nach_Einsatzaenderung = [this] { Einsatz_sichern(); };
         return Geld;
     });
 }
@@ -327,7 +319,19 @@ void frm_Varnel::Spielfeld_leeren() {
 }
 
 void frm_Varnel::Ereignisse_abarbeiten() {
+    Einsatz_freigeben(!m_spiel->Einsatz_steht());
     QCoreApplication::processEvents();
+}
+
+void frm_Varnel::Einsatz_freigeben(bool Wert) {
+    m_einsatz_frei = Wert;
+    if (m_geld) m_geld->Einsatz_freigeben(Wert);
+}
+
+void frm_Varnel::Einsatz_sichern() {
+    // A game being ended writes the record itself, with the stake that it settles.
+    if (m_beendet || m_spiel->Einsatz_steht()) return;
+    Geschrieben(m_ablage.Datei_schreiben(Daten, Spielerdatei));
 }
 
 // --- own operations ------------------------------------------------------------------
@@ -342,7 +346,7 @@ void frm_Varnel::Meldung_zeigen() {
     }
 }
 
-void frm_Varnel::Spielende_gesichert(const Schreibergebnis& Ergebnis) {
+void frm_Varnel::Geschrieben(const Schreibergebnis& Ergebnis) {
     // A record left alone for this run was explained at the start; a failure is told once,
     // until the writes work again or fail for another reason.
     if (Ergebnis || m_ablage.Spielerdatei_gesperrt() != 0) {

@@ -14,9 +14,9 @@
 #include "engine/spiel.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
-#include "texts/beschriftungen.h"
 #include "records/spielerbuch.h"
 #include "records/spielerdaten.h"
+#include "texts/beschriftungen.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/brettansicht.h"
 #include "ui/main/wuerfelanzeige.h"
@@ -140,7 +140,12 @@ private:
     void Zeile_ansagen(QLabel* Zeile, const QString& Text);
     void Vor_modalem_Fenster();  // what is due to be said goes out first
     void Nach_dem_Spielende();
-    void Spielende_gesichert(const Schreibergebnis& Ergebnis);
+    // Told the outcome of every write of the record before the program's end.
+    void Geschrieben(const Schreibergebnis& Ergebnis);
+    // The stake is free except from a game's decided outcome until its settling.
+    void Einsatz_freigeben(bool Wert);
+    // A stake changed in the money window reaches the file when the window closes.
+    void Einsatz_sichern();
 
     Datenablage m_ablage;
     Spielerbuch m_buch{Daten, m_ablage};
@@ -171,6 +176,6 @@ private:
     std::vector<int> m_blaue_spalten;         // where the stones of the last throw fell
     bool m_beendet = false;
     bool m_gezeigt = false;
-    bool m_einsatz_frei = true;   // no throw yet in this game
-    int m_gemeldeter_fehler = 0;  // errno of the last game-end write the player was told of
+    bool m_einsatz_frei = true;   // no decided outcome waits for its settling
+    int m_gemeldeter_fehler = 0;  // errno of the last write the player was told of
 };

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStringList>
+#include <utility>
 
 #include "records/konto.h"
 #include "texts/geldregeln.h"
@@ -158,7 +159,24 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Ty
 
 void frm_Geld::showEvent(QShowEvent* Ereignis) {
     Form_Paint();
+    m_einsatz_beim_zeigen = D.Einsatz;
+    // The first showing starts on the stake button, wherever the focus went while the window
+    // was hidden, so that Enter or the space bar raises the stake.
+    if (!std::exchange(m_gezeigt, true)) {
+        if (cmd_Einsatz->isEnabled())
+            cmd_Einsatz->setFocus();
+        else
+            m_fokus_zurueck = cmd_Einsatz;
+    }
     Nebenfenster::showEvent(Ereignis);
+}
+
+void frm_Geld::hideEvent(QHideEvent* Ereignis) {
+    Nebenfenster::hideEvent(Ereignis);
+    if (D.Einsatz != m_einsatz_beim_zeigen && Nach_Einsatzaenderung) {
+        m_einsatz_beim_zeigen = D.Einsatz;
+        Nach_Einsatzaenderung();
+    }
 }
 
 void frm_Geld::Form_Paint() {
@@ -211,8 +229,13 @@ void frm_Geld::mnu_GeldRegeln_Click() {
 }
 
 void frm_Geld::Einsatz_freigeben(bool Wert) {
+    // Qt passes the focus of a disabled button on, to OK, where Enter or the space bar would
+    // close the window instead of setting the stake; it comes back with the button's input.
+    QWidget* Fokus = focusWidget();
+    if (!Wert && (Fokus == cmd_Einsatz || Fokus == cmd_Loeschen)) m_fokus_zurueck = Fokus;
     cmd_Einsatz->setEnabled(Wert);
     cmd_Loeschen->setEnabled(Wert);
+    if (Wert && m_fokus_zurueck) std::exchange(m_fokus_zurueck, nullptr)->setFocus();
 }
 
 // --- frm_GeldRegeln ----------------------------------------------------------------------

@@ -57,9 +57,12 @@ public:
     void cmd_Loeschen_Click();
     void cmd_OK_Click();
     void mnu_GeldRegeln_Click();
-    // The stake stands for a whole game: from its first throw to its end the stake and clear
-    // buttons take no input. OK, the money rules and the boxes work throughout.
+    // While a game's decided outcome waits for its settling the stake and clear buttons take no
+    // input. OK, the money rules and the boxes work throughout.
     void Einsatz_freigeben(bool Wert);
+    // Called when the window closes (OK, the close box, Esc, the money rules) with a stake other
+    // than the one it opened with.
+    std::function<void()> Nach_Einsatzaenderung;
 
     // Beyond the design, for a screen reader (geld_zugang.cpp): the amounts as named values,
     // their changes and the window's message said aloud, and a key that lowers the stake as the
@@ -69,6 +72,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Ereignis) override;
+    void hideEvent(QHideEvent* Ereignis) override;
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
@@ -76,6 +80,10 @@ private:
     void Betrag_benennen(QLineEdit* Feld, QLabel* Name);
 
     Ansage* m_ansage = nullptr;
+    bool m_gezeigt = false;
+    std::int32_t m_einsatz_beim_zeigen = 0;
+    // The button whose disabling passed the focus on; it takes the focus back with its input.
+    QWidget* m_fokus_zurueck = nullptr;
     Spielerdaten& D;
     const Sprache& m_tysk;
     std::function<void()> m_regeln_zeigen;

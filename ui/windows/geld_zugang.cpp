@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The money window for a screen reader: the amounts as named values ("Einsatz 20"), a new
-// amount and the window's message said aloud, and Minus or Shift+Space on the stake button,
-// which lower the stake as the right button does. Nothing here draws.
+// amount and the window's message said aloud, and Minus on the stake button, which lowers the
+// stake as the right button does (the space bar, with Shift too, raises it). Nothing here draws.
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,8 +14,7 @@
 
 namespace {
 bool Senkt(const QKeyEvent& k) {
-    return k.key() == Qt::Key_Minus ||
-           (k.key() == Qt::Key_Space && k.modifiers() == Qt::ShiftModifier);
+    return k.key() == Qt::Key_Minus;
 }
 }  // namespace
 
