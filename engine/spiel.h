@@ -24,6 +24,9 @@ public:
     // For the end of the program: a game that is being ended has its stake settled now, so that
     // the record written at exit holds it; the rest of that game's end settles nothing more.
     void Offenen_Einsatz_abrechnen();
+    // For a save of the desktop session while the game goes on: the record kept as the end of
+    // the program would keep it now; the game itself settles nothing yet.
+    void Stand_sichern() { B.Spielende_sichern(m_offen); }
 
 private:
     // The four endings (lost, drawn by a throw, won, drawn by a stone) in one order; an ending
