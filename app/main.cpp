@@ -127,9 +127,13 @@ int main(int argc, char** argv) {
     }
 
     frm_Varnel Fenster(nullptr, Auftrag.Ordner);
-    // A logout, a shutdown, a closed terminal or Ctrl+C ends the game as its close box does.
-    const Sitzungsende Ende([&Fenster] { Fenster.Speichern_und_Beenden(); });
+    // A logout, a shutdown, a closed terminal or Ctrl+C ends the game as its close box does,
+    // without waiting for a player who may be gone; a save of the session only writes the record.
+    const Sitzungsende Ende([&Fenster] { Fenster.Sitzung_sichern(); },
+                            [&Fenster] { Fenster.Speichern_und_Beenden(Endeanlass::von_aussen); });
     Fenster.show();
-    if (Auftrag.Sofort_beenden) QTimer::singleShot(0, &Fenster, &QWidget::close);
+    if (Auftrag.Sofort_beenden)
+        QTimer::singleShot(0, &Fenster,
+                           [&Fenster] { Fenster.Speichern_und_Beenden(Endeanlass::von_aussen); });
     return app.exec();
 }

@@ -27,6 +27,9 @@ public:
     // From a game's decided outcome until its stake is settled: a stake changed then would
     // alter a payment whose outcome is already known.
     bool Einsatz_steht() const { return m_offen != Spielausgang::offen; }
+    // For a save of the desktop session while the game goes on: the record kept as the end of
+    // the program would keep it now; the game itself settles nothing yet.
+    void Stand_sichern() { B.Spielende_sichern(m_offen); }
 
 private:
     // The four endings (lost, drawn by a throw, won, drawn by a stone) in one order; an ending

@@ -220,7 +220,8 @@ fall_sigterm_statistik() {
 }
 
 # The desktop session ends (a logout) while the statistics of a game's end are shown: the game
-# and its stake are kept, and the program ends.
+# and its stake are kept, and the program ends on the session manager's Die, as every manager
+# sends it once all its clients have saved; until then a logout can still be taken back.
 fall_abmelden() {
     sitzung_starten
     spiel_starten
@@ -231,6 +232,10 @@ fall_abmelden() {
     ausgang=$(ausgang_im_diagramm)
     sitzung_befehl logout
     sitzung_erwarten saved
+    pruefen "record after the logout's save" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
+    sleep 0.5
+    laeuft_noch "before Die"
+    sitzung_befehl die
     ende_abwarten
     pruefen "record after the logout" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
     pruefen "exit status after the logout" 0 "$SPIEL_STATUS"
@@ -248,6 +253,111 @@ fall_sitzung_beendet() {
     ende_abwarten
     pruefen "record after Die" "0 0 0 0 10 5000 0" "$(datensatz)"
     pruefen "exit status after Die" 0 "$SPIEL_STATUS"
+}
+
+# The desktop saves its session while the game goes on (a checkpoint: SaveYourself without
+# shutdown, both and global): the record is written, and the game plays on until the session
+# ends.
+fall_sitzung_gesichert() {
+    local art
+    for art in both global; do
+        rm -f "$SPIEL/Gorma_.dat"
+        sitzung_starten
+        spiel_starten
+        sitzung_erwarten registered
+        einsatz_zehn_mit_tasten
+        sitzung_befehl "checkpoint $art"
+        sitzung_erwarten saved
+        pruefen "record after a checkpoint ($art)" "0 0 0 0 10 5000 0" "$(datensatz)"
+        sleep 0.5
+        laeuft_noch "after a checkpoint ($art)"
+        einsatz_zehn_mit_tasten
+        sitzung_befehl die
+        ende_abwarten
+        pruefen "record after Die ($art)" "0 0 0 0 20 5000 0" "$(datensatz)"
+        pruefen "exit status after Die ($art)" 0 "$SPIEL_STATUS"
+        sitzung_beenden
+    done
+}
+
+# A logout that the user takes back (SaveYourself with shutdown, then ShutdownCancelled): the
+# record is written at the logout, and the game plays on with nothing lost.
+fall_abmelden_abgebrochen() {
+    sitzung_starten
+    spiel_starten
+    sitzung_erwarten registered
+    einsatz_zehn_mit_tasten
+    sitzung_befehl logout
+    sitzung_erwarten saved
+    pruefen "record after the logout's save" "0 0 0 0 10 5000 0" "$(datensatz)"
+    sitzung_befehl cancel
+    sleep 0.5
+    laeuft_noch "after the logout was cancelled"
+    einsatz_zehn_mit_tasten
+    tasten alt+s b
+    ende_abwarten
+    pruefen "record after Beenden" "0 0 0 0 20 5000 0" "$(datensatz)"
+    pruefen "exit status after Beenden" 0 "$SPIEL_STATUS"
+}
+
+# kill -TERM when the record cannot be written (a FIFO at its name, its folder removed, a link
+# of another user in a folder anyone may write to): no message box waits for a player who may be
+# gone; the program ends at once, tells why on standard error and exits with status 1.
+fall_sigterm_schreibfehler() {
+    local fall grund start dauer
+    for fall in fifo ordner_weg fremde_verknuepfung; do
+        mkdir -p "$SPIEL"
+        chmod 755 "$SPIEL"
+        rm -rf "${SPIEL:?}"/* "$ORDNER/ziel"
+        spiel_starten
+        einsatz_zehn_mit_tasten
+        case $fall in
+        fifo)
+            rm "$SPIEL/Gorma_.dat"
+            mkfifo "$SPIEL/Gorma_.dat"
+            grund="Dort steht keine gewöhnliche Datei"
+            ;;
+        ordner_weg)
+            rm -rf "$SPIEL"
+            grund="Datei oder Ordner nicht gefunden"
+            ;;
+        fremde_verknuepfung)
+            chmod 1777 "$SPIEL"
+            mv "$SPIEL/Gorma_.dat" "$ORDNER/ziel"
+            ln -s "$ORDNER/ziel" "$SPIEL/Gorma_.dat"
+            chown -h nobody "$SPIEL/Gorma_.dat"
+            grund="Die Verknüpfung gehört einem anderen Benutzer und liegt in einem Ordner, in den jeder schreiben darf"
+            ;;
+        esac
+        start=$EPOCHREALTIME
+        kill -TERM "$SPIEL_PID"
+        ende_abwarten
+        dauer=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+        echo "ended $dauer s after SIGTERM ($fall)"
+        pruefen "exit status ($fall)" 1 "$SPIEL_STATUS"
+        pruefen "standard error ($fall)" \
+            "varnel: Der Spielstand konnte nicht in „$SPIEL/Gorma_.dat“ gespeichert werden: $grund." \
+            "$(grep '^varnel: ' "$ORDNER/spiel.err" || true)"
+    done
+}
+
+# A burst of SIGTERM while the final write is under way on a slow disk: the write is finished
+# before any of them may end the program, so the new record is whole and no temporary file is
+# left beside it.
+fall_sigterm_salve() {
+    : "${LANGSAME_PLATTE:?the slow disk}"
+    spiel_starten LD_PRELOAD="$LANGSAME_PLATTE" LANGSAME_PLATTE_MS=1500 \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    einsatz_zehn_mit_tasten
+    local n=0
+    while [ $n -lt 300 ] && kill -TERM "$SPIEL_PID" 2>/dev/null; do
+        n=$((n + 1))
+        sleep 0.01
+    done
+    echo "$n signals sent"
+    ende_abwarten
+    pruefen "record after the burst" "0 0 0 0 10 5000 0" "$(datensatz)"
+    pruefen "files beside the record" "Gorma_.dat" "$(ls -A "$SPIEL")"
 }
 
 fall="${1:?which case}"

@@ -34,6 +34,7 @@ fehler() {
             echo "  screenshot: $E2E_BILDER/fehler-$$.png" >&2
     fi
     if [ -s "$ORDNER/spiel.log" ]; then sed 's/^/  varnel: /' "$ORDNER/spiel.log" >&2; fi
+    if [ -s "$ORDNER/spiel.err" ]; then sed 's/^/  varnel (stderr): /' "$ORDNER/spiel.err" >&2; fi
     exit 1
 }
 
@@ -58,10 +59,12 @@ x_starten() {
     export DISPLAY=":$(head -n1 "$ORDNER/anzeige")"
 }
 
-# Starts the program in the game's folder and waits for its main window; HAUPT is its id.
+# spiel_starten [NAME=VALUE...]: starts the program in the game's folder, with those variables
+# in its environment, and waits for its main window; HAUPT is its id. What it prints goes to
+# spiel.log, standard error apart to spiel.err.
 spiel_starten() {
-    (cd "$SPIEL" && exec env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$VARNEL") \
-        >"$ORDNER/spiel.log" 2>&1 &
+    (cd "$SPIEL" && exec env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$@" "$VARNEL") \
+        >"$ORDNER/spiel.log" 2>"$ORDNER/spiel.err" &
     SPIEL_PID=$!
     HAUPT=$(fenster_warten '^Varnel$')
     hauptfenster_vermessen
@@ -78,6 +81,13 @@ ende_abwarten() {
     SPIEL_STATUS=0
     wait "$SPIEL_PID" || SPIEL_STATUS=$?
     SPIEL_PID=""
+}
+
+# laeuft_noch WHEN: the program still runs and shows its main window.
+laeuft_noch() {
+    kill -0 "$SPIEL_PID" 2>/dev/null || fehler "the program ended $1"
+    sichtbar '^Varnel$' || fehler "no main window $1 (visible: $(sichtbare_titel))"
+    echo "ok: still running $1"
 }
 
 # The record file as one line: won lost drawn total stake credit points.
@@ -246,7 +256,8 @@ sitzung_starten() {
     export SESSION_MANAGER="$adresse"
 }
 
-# sitzung_erwarten WORD: waits for the session manager to report WORD (registered, saved, closed).
+# sitzung_erwarten WORD: waits for the session manager to report WORD (registered, saved, closed,
+# ...); the reports before it are passed over.
 sitzung_erwarten() {
     local zeile
     while read -t "$WARTEN" -r zeile <&"${SITZUNG[0]}"; do
@@ -255,7 +266,16 @@ sitzung_erwarten() {
     fehler "the session manager did not report \"$1\""
 }
 
-# sitzung_befehl logout|die
+# sitzung_befehl COMMAND: one of the session manager's commands (logout, checkpoint both, cancel,
+# die, ...; see sitzungsleiter.cpp).
 sitzung_befehl() {
     echo "$1" >&"${SITZUNG[1]}"
+}
+
+# Ends the session manager, so that the next one can start.
+sitzung_beenden() {
+    local pid=${SITZUNG_PID:-}
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 }

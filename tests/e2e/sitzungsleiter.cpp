@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop session's manager, as small as a test needs: it listens for X session management
-// clients (XSMP over ICE), prints the address for SESSION_MANAGER, and on command ends the
-// session the way a logout does.
+// clients (XSMP over ICE), prints the address for SESSION_MANAGER, and on command saves the
+// session, ends it the way a logout does, or takes a logout back.
 //
 //   sitzungsleiter                prints the address on its first line, then reports:
 //     "registered"                a client has joined the session
-//     "saved"                     the client has answered a save (SaveYourselfDone)
+//     "interact"                  the client has asked to talk to the user (and may)
+//     "saved"                     the client has answered a save with success (SaveYourselfDone)
+//     "not saved"                 ... without success
 //     "closed"                    the client has left the session
 //   and takes commands on its standard input, one a line:
-//     "logout"                    SaveYourself with shutdown, as a logout asks for it
+//     "logout [STIL]"             SaveYourself SaveBoth with shutdown, as a logout asks for it
+//     "checkpoint ART [STIL]"     SaveYourself without shutdown: the session saved while it goes
+//                                 on (ART: both, global or local)
+//     "cancel"                    ShutdownCancelled: the user took the logout back
 //     "die"                       Die, the session manager's request to quit
+//   STIL is how the client may talk to the user meanwhile: none (the default), errors or any.
+//   A real manager sends Die (or ShutdownCancelled) once every client has saved; here the test
+//   says when.
 //
 // It ends when the client has left, or when its input ends.
 
@@ -42,6 +50,7 @@ Status Anmelden(SmsConn Verbindung, SmPointer, char*) {
     return 1;
 }
 void Interaktion_erbitten(SmsConn Verbindung, SmPointer, int) {
+    Melden("interact");
     SmsInteract(Verbindung);
 }
 void Interaktion_fertig(SmsConn, SmPointer, Bool) {}
@@ -49,9 +58,9 @@ void Sichern_erbitten(SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}
 void Phase2_erbitten(SmsConn Verbindung, SmPointer) {
     SmsSaveYourselfPhase2(Verbindung);
 }
-void Gesichert(SmsConn Verbindung, SmPointer, Bool) {
+void Gesichert(SmsConn Verbindung, SmPointer, Bool Erfolg) {
     SmsSaveComplete(Verbindung);
-    Melden("saved");
+    Melden(Erfolg ? "saved" : "not saved");
 }
 void Geschlossen(SmsConn, SmPointer, int n, char** Gruende) {
     // The connection is left for the end of the program: the session is over.
@@ -98,6 +107,32 @@ Bool Hiesig(char* Adresse) {
                : False;
 }
 
+// "none", "errors" or "any" at the start of Wort; none when there is no word.
+int Stil(const char* Wort) {
+    while (*Wort == ' ') ++Wort;
+    if (std::strncmp(Wort, "errors", 6) == 0) return SmInteractStyleErrors;
+    if (std::strncmp(Wort, "any", 3) == 0) return SmInteractStyleAny;
+    return SmInteractStyleNone;
+}
+
+void Befehl(const char* Zeile) {
+    if (Kunde == nullptr) return;
+    if (std::strncmp(Zeile, "logout", 6) == 0) {
+        SmsSaveYourself(Kunde, SmSaveBoth, True, Stil(Zeile + 6), False);
+    } else if (std::strncmp(Zeile, "checkpoint ", 11) == 0) {
+        const char* Art = Zeile + 11;
+        const int Typ = std::strncmp(Art, "global", 6) == 0  ? SmSaveGlobal
+                        : std::strncmp(Art, "local", 5) == 0 ? SmSaveLocal
+                                                             : SmSaveBoth;
+        const char* Rest = std::strchr(Art, ' ');
+        SmsSaveYourself(Kunde, Typ, False, Stil(Rest != nullptr ? Rest : ""), False);
+    } else if (std::strncmp(Zeile, "cancel", 6) == 0) {
+        SmsShutdownCancelled(Kunde);
+    } else if (std::strncmp(Zeile, "die", 3) == 0) {
+        SmsDie(Kunde);
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -129,13 +164,10 @@ int main() {
 
         if (fds[0].revents != 0) {
             char Zeile[64];
-            if (std::fgets(Zeile, sizeof Zeile, stdin) == nullptr) {
+            if (std::fgets(Zeile, sizeof Zeile, stdin) == nullptr)
                 Eingabe_offen = false;
-            } else if (Kunde != nullptr && std::strncmp(Zeile, "logout", 6) == 0) {
-                SmsSaveYourself(Kunde, SmSaveBoth, True, SmInteractStyleNone, False);
-            } else if (Kunde != nullptr && std::strncmp(Zeile, "die", 3) == 0) {
-                SmsDie(Kunde);
-            }
+            else
+                Befehl(Zeile);
         }
         for (int i = 0; i < Anzahl; ++i) {
             if (fds[1 + i].revents == 0) continue;

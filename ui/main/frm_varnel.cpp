@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
+#include <utility>
 
 #include "texts/meldungen.h"
 #include "ui/canvas/standardfarben.h"
@@ -60,6 +62,10 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     Fenster_anmelden(this);
     Hinweis_zeigen = [this](const QString& Titel, const QString& Text) {
         QMessageBox::warning(isVisible() ? this : nullptr, Titel, Text);
+    };
+    Hinweis_ausgeben = [](const QString& Text) {
+        std::fputs(("varnel: " + Text.toStdString() + "\n").c_str(), stderr);
+        std::fflush(stderr);
     };
 
     // Form_Load: the random source is seeded once, here; the dice table is a constant.
@@ -358,21 +364,48 @@ void frm_Varnel::Geschrieben(const Schreibergebnis& Ergebnis) {
     Hinweis_zeigen("Varnel", Q(Schreibhinweis(Spielerdatei, Ergebnis, m_ablage, Tysk)));
 }
 
-void frm_Varnel::Speichern_und_Beenden() {
-    // Closing the main window below comes back here; the first run does all the work.
-    if (m_beendet) return;
+void frm_Varnel::Speichern_und_Beenden(Endeanlass Anlass) {
+    // Closing the main window below comes back here; the first run does all the work. A request
+    // from outside that comes while the player's end still shows why the record was not saved
+    // does not wait for the player: every event loop returns, the message box's too.
+    if (m_beendet) {
+        if (Anlass == Endeanlass::von_aussen) QCoreApplication::exit(m_rueckgabe);
+        return;
+    }
     m_beendet = true;
     m_tipp->Abbrechen();
     // Closing in the middle of a game's end must not lose its stake.
     m_spiel->Offenen_Einsatz_abrechnen();
 
     const Schreibergebnis Ergebnis = m_ablage.Datei_schreiben(Daten, Spielerdatei);
-    if (!Ergebnis)
-        Hinweis_zeigen("Varnel", Q(Schreibhinweis(Spielerdatei, Ergebnis, m_ablage, Tysk)));
+    if (!Ergebnis) {
+        m_rueckgabe = Rueckgabe_nicht_gespeichert;
+        const QString Text = Q(Schreibhinweis(Spielerdatei, Ergebnis, m_ablage, Tysk));
+        // At a logout, a shutdown or a kill nobody may be there to close a message box, and the
+        // program must end all the same.
+        if (Anlass == Endeanlass::Spieler)
+            Hinweis_zeigen("Varnel", Text);
+        else
+            Hinweis_ausgeben(Text);
+    }
 
     for (auto it = m_fenster.rbegin(); it != m_fenster.rend(); ++it)
         if (*it) (*it)->close();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(m_rueckgabe);
+}
+
+void frm_Varnel::Sitzung_sichern() {
+    if (m_beendet) return;
+    // The write that a game's end makes, without its message box: the session manager waits
+    // for the answer, and Qt allows no window meanwhile unless the manager grants it.
+    Schreibergebnis Ergebnis;
+    auto Bisher = std::exchange(m_buch.Nach_dem_Sichern,
+                                [&Ergebnis](const Schreibergebnis& e) { Ergebnis = e; });
+    m_spiel->Stand_sichern();
+    m_buch.Nach_dem_Sichern = std::move(Bisher);
+    // A record left alone for this run was explained at the start.
+    if (!Ergebnis && m_ablage.Spielerdatei_gesperrt() == 0)
+        Hinweis_ausgeben(Q(Schreibhinweis(Spielerdatei, Ergebnis, m_ablage, Tysk)));
 }
 
 void frm_Varnel::closeEvent(QCloseEvent* Ereignis) {

@@ -35,6 +35,14 @@ class QPushButton;
 class Tastaturbedienung;
 class Tipp;
 
+// Who ends the program: the player (Beenden, the close box), or a request from outside (a
+// signal, the desktop session's end, the command line's --quit-at-once) that nobody may be
+// there to answer.
+enum class Endeanlass { Spieler, von_aussen };
+
+// The exit status when the record could not be written at the end.
+inline constexpr int Rueckgabe_nicht_gespeichert = 1;
+
 class frm_Varnel : public QMainWindow, public Spielanzeige {
     Q_OBJECT
 
@@ -60,7 +68,13 @@ public:
     void Ereignisse_abarbeiten() override;
 
     void Meldung_zeigen();
-    void Speichern_und_Beenden();
+    // A failed write is told by a message box when the player ends the program, on standard
+    // error (Hinweis_ausgeben) when the end comes from outside; the exit status is then
+    // Rueckgabe_nicht_gespeichert.
+    void Speichern_und_Beenden(Endeanlass Anlass = Endeanlass::Spieler);
+    // The desktop saves its session (a checkpoint, or a logout that may yet be cancelled): the
+    // record is written as the end would write it now, and the game goes on.
+    void Sitzung_sichern();
     void Sprache_umschalten();
     // The caption of a control of the caption table as it stands now (creates its window).
     QString Beschriftung_von(Beschriftet Steuerelement);
@@ -71,6 +85,9 @@ public:
 
     // How the user is told about the data file; a message box unless replaced (tests).
     std::function<void(const QString& Titel, const QString& Text)> Hinweis_zeigen;
+    // How it is told when no window may wait for an answer; a line on standard error unless
+    // replaced (tests).
+    std::function<void(const QString& Text)> Hinweis_ausgeben;
 
     // --- the run's data, read and written by the other windows -------------------------
     Spielzustand Zustand;
@@ -175,6 +192,7 @@ private:
     Ansage* m_ansage = nullptr;               // a child of the client area
     std::vector<int> m_blaue_spalten;         // where the stones of the last throw fell
     bool m_beendet = false;
+    int m_rueckgabe = 0;  // the exit status the end has settled on
     bool m_gezeigt = false;
     bool m_einsatz_frei = true;   // no decided outcome waits for its settling
     int m_gemeldeter_fehler = 0;  // errno of the last write the player was told of

@@ -31,8 +31,9 @@ extern "C" void Signal_melden(int Nummer) {
 
 }  // namespace
 
-Sitzungsende::Sitzungsende(std::function<void()> Beenden, QObject* Eltern)
-    : QObject(Eltern), m_beenden(std::move(Beenden)) {
+Sitzungsende::Sitzungsende(std::function<void()> Sichern, std::function<void()> Beenden,
+                           QObject* Eltern)
+    : QObject(Eltern), m_sichern(std::move(Sichern)), m_beenden(std::move(Beenden)) {
     int Enden[2];
     if (::pipe2(Enden, O_CLOEXEC | O_NONBLOCK) == 0) {
         m_lesen = Enden[0];
@@ -51,14 +52,14 @@ Sitzungsende::Sitzungsende(std::function<void()> Beenden, QObject* Eltern)
         }
     }
 
-    // The session's end: the record is saved and the windows closed once Qt has answered the
-    // session manager; the quit it may send afterwards finds the work done.
+    // A save of the session: Qt gives no sign whether a shutdown follows, and the program must
+    // not quit here (the user may cancel a logout). The data is written before Qt answers the
+    // session manager, so the connection is direct.
 #if QT_CONFIG(sessionmanager)
     if (auto* App = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(App, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-            QMetaObject::invokeMethod(
-                this, [this] { m_beenden(); }, Qt::QueuedConnection);
-        });
+        connect(
+            App, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { m_sichern(); }, Qt::DirectConnection);
 #endif
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->installEventFilter(this);
@@ -82,17 +83,39 @@ void Sitzungsende::Signale_zuruecksetzen() {
         }
 }
 
-void Sitzungsende::Signal_angekommen() {
-    unsigned char Puffer[16];
-    while (::read(m_lesen, Puffer, sizeof Puffer) > 0) {
+Sitzungsende::Abgeholt Sitzungsende::Signale_abholen() {
+    Abgeholt a;
+    unsigned char Puffer[64];
+    ssize_t n;
+    while ((n = ::read(m_lesen, Puffer, sizeof Puffer)) > 0) {
+        a.Anzahl += static_cast<int>(n);
+        a.Letztes = Puffer[n - 1];
     }
-    Signale_zuruecksetzen();
+    return a;
+}
+
+void Sitzungsende::Signal_angekommen() {
+    // The signals of a burst after the first one wait for the end like those that come during it.
+    const Abgeholt a = Signale_abholen();
+    if (a.Anzahl > 0) Enden(a.Anzahl > 1 ? a.Letztes : 0);
+}
+
+void Sitzungsende::Enden(int Gehalten) {
+    // The end's own closing of the last window brings Qt's Quit here once more.
+    if (m_endet) {
+        m_beenden();
+        return;
+    }
+    m_endet = true;
     m_beenden();
+    Signale_zuruecksetzen();
+    if (const Abgeholt Danach = Signale_abholen(); Danach.Anzahl > 0) Gehalten = Danach.Letztes;
+    if (Gehalten != 0) std::raise(Gehalten);
 }
 
 bool Sitzungsende::eventFilter(QObject* Ziel, QEvent* Ereignis) {
     if (Ziel == QCoreApplication::instance() && Ereignis->type() == QEvent::Quit) {
-        m_beenden();
+        Enden(0);
         return true;
     }
     return QObject::eventFilter(Ziel, Ereignis);
