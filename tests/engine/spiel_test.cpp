@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "partie.h"
+#include "records/konto.h"
 
 namespace {
 
@@ -196,17 +197,27 @@ struct Spielende {
 const std::vector<Spielende>& Alle_Spielenden() {
     static const std::vector<Spielende> Faelle{
         {"VerlorenDurchWurf", Leeres_Brett, false,
-         [](Partie& p) { p.Wurf({{{2, 4}, {1, 9}, {3, 8}}}); }, -1},
+         [](Partie& p) {
+             p.Wurf({{{2, 4}, {1, 9}, {3, 8}}});
+         },
+         -1},
         {"RemisDurchWurf", Spalte_fast_voll, false,
-         [](Partie& p) { p.Wurf({{{2, 5}, {1, 1}, {3, 8}}}); }, 0},
+         [](Partie& p) {
+             p.Wurf({{{2, 5}, {1, 1}, {3, 8}}});
+         },
+         0},
         {"GewonnenDurchStein",
-         {".........", ".........", ".........", ".........", ".........", ".........",
-          ".........", ".........", "RRRR....."},
-         true, [](Partie& p) { p.S.Stein_setzen(9, 5); }, +1},
+         {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          ".........", "RRRR....."},
+         true,
+         [](Partie& p) { p.S.Stein_setzen(9, 5); },
+         +1},
         {"RemisDurchStein",
-         {".........", "....B....", "....R....", "....B....", "....R....", "....B....",
-          "....R....", "....B....", "BBB.R...."},
-         true, [](Partie& p) { p.S.Stein_setzen(1, 5); }, 0},
+         {".........", "....B....", "....R....", "....B....", "....R....", "....B....", "....R....",
+          "....B....", "BBB.R...."},
+         true,
+         [](Partie& p) { p.S.Stein_setzen(1, 5); },
+         0},
     };
     return Faelle;
 }
@@ -233,8 +244,7 @@ TEST(Spielende, WurfWaehrendDerFensterUndBeendenMittendrin) {
             // Only the deciding throw, if it was one, is shown.
             EXPECT_EQ(p.A.Nur("Wurf_zeigen").size(), f.Spieler_am_Zug ? 0u : 1u) << Fall;
             EXPECT_EQ(p.D.Kredit, 5000 + 40 * f.Vorzeichen) << Fall;
-            EXPECT_EQ(p.D.gewonnene_partien + p.D.verlorene_partien + p.D.remis_partien, 1)
-                << Fall;
+            EXPECT_EQ(p.D.gewonnene_partien + p.D.verlorene_partien + p.D.remis_partien, 1) << Fall;
             EXPECT_EQ(Als_Text(p.Z), Als_Text(Brett(Leeres_Brett))) << Fall;
             // A stake settled at the exit is not shown again afterwards.
             EXPECT_EQ(p.A.Nur("Geld_zeigen").size(), !Beenden && f.Vorzeichen != 0 ? 1u : 0u)
@@ -248,7 +258,8 @@ TEST(Spielende, WurfWaehrendDerFensterUndBeendenMittendrin) {
 }
 
 // A crash once a game has ended loses nothing of it: from the moment its statistics are shown,
-// the file holds the game counted and its stake settled, the very bytes the exit would write.
+// the file holds the game counted, the games in all those statistics show and its stake
+// settled, the very bytes the exit would write.
 TEST(Spielende, DieDateiHaeltJedesBeendeteSpiel) {
     for (const Spielende& f : Alle_Spielenden()) {
         Partie p(f.Brett, f.Spieler_am_Zug);
@@ -257,25 +268,30 @@ TEST(Spielende, DieDateiHaeltJedesBeendeteSpiel) {
             p.Z.Feld_Wuerfel.setzen(9, 2);
             p.Z.Feld_Wuerfel.setzen(9, 3);
         }
-        p.D = {3, 2, 1, 6, 5000, 40, 7};
+        // A games-in-all the statistics window has not yet put right.
+        p.D = {3, 2, 1, 50, 5000, 40, 7};
         p.Ordner.Schreiben("Gorma_.dat", Dateiinhalt(p.D));
         std::vector<Schreibergebnis> Gesichert;
         p.Buch.Nach_dem_Sichern = [&](const Schreibergebnis& e) { Gesichert.push_back(e); };
         std::string Beim_Absturz;
-        p.A.Bei_Statistik = [&] { Beim_Absturz = p.Ordner.Lesen("Gorma_.dat"); };
+        p.A.Bei_Statistik = [&] {
+            Beim_Absturz = p.Ordner.Lesen("Gorma_.dat");
+            Partien_zusammenzaehlen(p.D);  // what the window does as it paints
+        };
         f.Entscheiden(p);
 
         const Spielerdaten Erwartet{3 + (f.Vorzeichen == 1),
                                     2 + (f.Vorzeichen == -1),
                                     1 + (f.Vorzeichen == 0),
-                                    6,
+                                    7,
                                     5000 + 40 * f.Vorzeichen,
                                     40,
                                     7};
         EXPECT_EQ(Beim_Absturz, Dateiinhalt(Erwartet)) << f.Name;
         EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), Dateiinhalt(p.D)) << f.Name;
         ASSERT_EQ(Gesichert.size(), 1u) << f.Name;
-        EXPECT_TRUE(Gesichert[0]) << f.Name << ": " << "errno " << Gesichert[0].Fehlernummer;
+        EXPECT_TRUE(Gesichert[0]) << f.Name << ": "
+                                  << "errno " << Gesichert[0].Fehlernummer;
     }
 }
 

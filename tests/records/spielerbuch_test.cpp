@@ -31,8 +31,7 @@ TEST(Spielende, DieDateiHaeltDieSummeDieDieStatistikZeigt) {
             Spielerbuch Buch(d, Ablage);
             const Spielausgang Ausgang = Ausgaenge[Runde % 3];
             Buch.Ausgang_buchen(Ausgang);
-            Buch.Spielende_sichern(Ausgang == Spielausgang::remis ? Spielausgang::offen
-                                                                  : Ausgang);
+            Buch.Spielende_sichern(Ausgang == Spielausgang::remis ? Spielausgang::offen : Ausgang);
 
             Spielerdaten Gezeigt = d;
             const std::int32_t Summe = Partien_zusammenzaehlen(Gezeigt);  // the window's step

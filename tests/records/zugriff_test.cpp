@@ -261,7 +261,8 @@ TEST(Ordnersperre, UmbenannterOrdnerBehaeltSeineSpiele) {
 
     const Spielerdaten Spiele_A{2, 1, 0, 3, 5010, 10, 0}, Spiele_B{0, 0, 4, 4, 4990, 20, 0};
     ASSERT_TRUE(A.Datei_schreiben(Spiele_A, Spielerdatei));
-    ASSERT_TRUE(A.Datei_schreiben(Spiele_A, Statistikdatei));
+    // A store made from the hold after the rename, as the game's window may be, writes there too.
+    ASSERT_TRUE(Datenablage(D, Sperre_A).Datei_schreiben(Spiele_A, Statistikdatei));
     EXPECT_EQ(o.Lesen("D/Gorma_.dat"), Dateiinhalt(Spielerdaten{}))
         << "the second game's record is not overwritten";
     ASSERT_TRUE(B.Datei_schreiben(Spiele_B, Spielerdatei));

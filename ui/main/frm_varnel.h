@@ -14,9 +14,9 @@
 #include "engine/spiel.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
-#include "texts/beschriftungen.h"
 #include "records/spielerbuch.h"
 #include "records/spielerdaten.h"
+#include "texts/beschriftungen.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/brettansicht.h"
 #include "ui/main/wuerfelanzeige.h"
@@ -41,8 +41,10 @@ class frm_Varnel : public QMainWindow, public Spielanzeige {
 public:
     // Zufall: the dice's random source (a clock-seeded one when none is given).
     // Ordner: where the data files live (the working directory when none is given).
+    // Sperre: the hold on that folder, when the caller took one: the data files then go to the
+    // folder it holds, by whatever name.
     explicit frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall = nullptr,
-                        std::filesystem::path Ordner = ".");
+                        std::filesystem::path Ordner = ".", const Ordnersperre* Sperre = nullptr);
     ~frm_Varnel() override;
 
     // --- Spielanzeige ------------------------------------------------------------------
