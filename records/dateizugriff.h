@@ -111,7 +111,8 @@ private:
 // name, and a new folder of the old name is free. Two holds, as the folder allows:
 //
 //     a name in the abstract socket namespace made of the folder's device and inode: taken on
-//         any folder, even one the user may write but not read, by every game on this machine
+//         any folder, even one the user may write but not read, and seen by every game on this
+//         machine (in the same network namespace, as all but sandboxed programs are)
 //     flock on the folder: taken where the folder can be opened for reading; it reaches games
 //         on other machines sharing the folder over NFS
 //
