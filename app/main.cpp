@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         return Rueckgabe_Startfehler;
     }
 
-    frm_Varnel Fenster(nullptr, Auftrag.Ordner);
+    frm_Varnel Fenster(nullptr, Auftrag.Ordner, &Sperre);
     // A logout, a shutdown, a closed terminal or Ctrl+C ends the game as its close box does,
     // without waiting for a player who may be gone; a save of the session only writes the record.
     const Sitzungsende Ende([&Fenster] { Fenster.Sitzung_sichern(); },

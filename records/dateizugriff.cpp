@@ -5,12 +5,16 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -65,8 +69,16 @@ int Alles_schreiben(int fd, std::string_view Inhalt, off_t Stelle) {
     return 0;
 }
 
-int Ordner_syncen(const fs::path& Ordner) {
-    Offen o(::open(Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+// Makes the new name of the file open in Datei_fd last, by syncing its folder.
+int Ordner_syncen(int Basis, const fs::path& Ordner, int Datei_fd) {
+    Offen o(::openat(Basis, Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (o.fd() < 0 && errno == EACCES) {
+        // A folder the user may write but not read cannot be opened to sync it. The file
+        // system that holds it can be synced through the file; whatever that says, the new
+        // content already stands at the name and is on the disk.
+        if (Datei_fd >= 0) (void)::syncfs(Datei_fd);
+        return 0;
+    }
     if (o.fd() < 0) return errno;
     // Some file systems cannot sync a folder and say so with EINVAL; the rename stands anyway.
     if (::fsync(o.fd()) != 0 && errno != EINVAL) return errno;
@@ -74,7 +86,7 @@ int Ordner_syncen(const fs::path& Ordner) {
 }
 
 // Creates a new temporary file for Datei beside it, open for writing in fd, named Name.
-int Zwischendatei_anlegen(const fs::path& Datei, fs::path& Name, int& fd) {
+int Zwischendatei_anlegen(int Basis, const fs::path& Datei, fs::path& Name, int& fd) {
     std::random_device Zufall;
     std::uniform_int_distribution<std::size_t> Zeichen(0, Zeichenvorrat.size() - 1);
     for (int Versuch = 0; Versuch < 100; ++Versuch) {
@@ -83,7 +95,7 @@ int Zwischendatei_anlegen(const fs::path& Datei, fs::path& Name, int& fd) {
         Name = Ordner_von(Datei) / Teil;
         // 0666 lets the kernel apply the umask, so a new file gets the rights a plainly created
         // one would, without touching the process-wide umask.
-        fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::openat(Basis, Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return 0;
         if (errno != EEXIST) return errno;
     }
@@ -93,10 +105,10 @@ int Zwischendatei_anlegen(const fs::path& Datei, fs::path& Name, int& fd) {
 // The kernel's protected_symlinks rule, applied whether or not the system switched it on: in a
 // sticky folder anyone may write to, a link is followed only when it belongs to the user or to
 // the folder's owner. Otherwise another user could aim our write at any file of ours.
-int Verknuepfung_pruefen(const fs::path& Verknuepfung, const struct stat& Eigene) {
+int Verknuepfung_pruefen(int Basis, const fs::path& Verknuepfung, const struct stat& Eigene) {
     if (Eigene.st_uid == ::geteuid()) return 0;
     struct stat Ordner {};
-    if (::stat(Ordner_von(Verknuepfung).c_str(), &Ordner) != 0) return errno;
+    if (::fstatat(Basis, Ordner_von(Verknuepfung).c_str(), &Ordner, 0) != 0) return errno;
     const bool offen = (Ordner.st_mode & S_ISVTX) != 0 && (Ordner.st_mode & S_IWOTH) != 0;
     if (!offen || Ordner.st_uid == Eigene.st_uid) return 0;
     return Fremde_Verknuepfung;
@@ -126,10 +138,17 @@ int Attributnamen(Auflisten&& Liste, std::vector<std::string>& Namen) {
 // Gives the new file fd exactly the extended attributes of Datei: an ACL or a label the new
 // file did not get is copied, one it got from the folder's defaults is removed. Fails where
 // that is not allowed; the caller then writes in place, which keeps them all.
-int Attribute_uebernehmen(const fs::path& Datei, int fd) {
+int Attribute_uebernehmen(int Basis, const fs::path& Datei, int fd) {
+    // Attributes are read through the open file, as there are no *at calls for them. A file
+    // the user may write but not read is opened for writing, which changes nothing in it.
+    constexpr int Art = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int Alt_fd = ::openat(Basis, Datei.c_str(), O_RDONLY | Art);
+    if (Alt_fd < 0 && errno == EACCES) Alt_fd = ::openat(Basis, Datei.c_str(), O_WRONLY | Art);
+    const Offen Alt(Alt_fd);
+    if (Alt.fd() < 0) return errno;
     std::vector<std::string> Alte, Neue;
     if (const int e = Attributnamen(
-            [&](char* p, std::size_t n) { return ::listxattr(Datei.c_str(), p, n); }, Alte))
+            [&](char* p, std::size_t n) { return ::flistxattr(Alt.fd(), p, n); }, Alte))
         return e;
     if (const int e =
             Attributnamen([&](char* p, std::size_t n) { return ::flistxattr(fd, p, n); }, Neue))
@@ -139,10 +158,10 @@ int Attribute_uebernehmen(const fs::path& Datei, int fd) {
             ::fremovexattr(fd, Name.c_str()) != 0)
             return errno;
     for (const std::string& Name : Alte) {
-        const ssize_t Groesse = ::getxattr(Datei.c_str(), Name.c_str(), nullptr, 0);
+        const ssize_t Groesse = ::fgetxattr(Alt.fd(), Name.c_str(), nullptr, 0);
         if (Groesse < 0) return errno;
         std::string Wert(static_cast<std::size_t>(Groesse), '\0');
-        const ssize_t n = ::getxattr(Datei.c_str(), Name.c_str(), Wert.data(), Wert.size());
+        const ssize_t n = ::fgetxattr(Alt.fd(), Name.c_str(), Wert.data(), Wert.size());
         if (n < 0) return errno;
         if (::fsetxattr(fd, Name.c_str(), Wert.data(), static_cast<std::size_t>(n), 0) != 0)
             return errno;
@@ -155,11 +174,11 @@ struct Ersetzversuch {
     bool umbenannt = false;  // the new content stands at Datei (later failures cannot undo that)
 };
 
-Ersetzversuch Ueber_Zwischendatei(const fs::path& Datei, std::string_view Inhalt,
+Ersetzversuch Ueber_Zwischendatei(int Basis, const fs::path& Datei, std::string_view Inhalt,
                                   const struct stat* Alt) {
     fs::path Name;
     int fd = -1;
-    if (const int e = Zwischendatei_anlegen(Datei, Name, fd)) return {e};
+    if (const int e = Zwischendatei_anlegen(Basis, Datei, Name, fd)) return {e};
     Offen f(fd);
     // A lock tells a clean-up at start that this file is still being written.
     ::flock(f.fd(), LOCK_EX);
@@ -177,17 +196,19 @@ Ersetzversuch Ueber_Zwischendatei(const fs::path& Datei, std::string_view Inhalt
                  ::fchown(f.fd(), Alt->st_uid, Alt->st_gid) != 0)
             Fehler = errno;
         if (Fehler == 0 && ::fchmod(f.fd(), Alt->st_mode & 07777) != 0) Fehler = errno;
-        if (Fehler == 0) Fehler = Attribute_uebernehmen(Datei, f.fd());
+        if (Fehler == 0) Fehler = Attribute_uebernehmen(Basis, Datei, f.fd());
     }
     if (Fehler == 0) Fehler = Alles_schreiben(f.fd(), Inhalt, 0);
     if (Fehler == 0 && ::fsync(f.fd()) != 0) Fehler = errno;
+    // Kept for the folder's sync, should the folder not open for it.
+    const Offen Kopie(Fehler == 0 ? ::fcntl(f.fd(), F_DUPFD_CLOEXEC, 0) : -1);
     if (const int e = f.Schliessen(); Fehler == 0) Fehler = e;
-    if (Fehler == 0 && ::rename(Name.c_str(), Datei.c_str()) != 0) Fehler = errno;
+    if (Fehler == 0 && ::renameat(Basis, Name.c_str(), Basis, Datei.c_str()) != 0) Fehler = errno;
     if (Fehler != 0) {
-        ::unlink(Name.c_str());
+        ::unlinkat(Basis, Name.c_str(), 0);
         return {Fehler};
     }
-    return {Ordner_syncen(Ordner_von(Datei)), true};
+    return {Ordner_syncen(Basis, Ordner_von(Datei), Kopie.fd()), true};
 }
 
 // Overwrites from the first byte, then cuts off what is left of a longer old content. A crash
@@ -195,12 +216,12 @@ Ersetzversuch Ueber_Zwischendatei(const fs::path& Datei, std::string_view Inhalt
 // truncating first would leave an empty file instead. The old file already owns the block the
 // few bytes go to, so a full disk does not stop this; a write that fails all the same (a file
 // size limit, a device error) puts the overwritten bytes back.
-int Am_Ort_schreiben(const fs::path& Datei, std::string_view Inhalt) {
+int Am_Ort_schreiben(int Basis, const fs::path& Datei, std::string_view Inhalt) {
     constexpr int Art = O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(Datei.c_str(), O_RDWR | Art);
+    int fd = ::openat(Basis, Datei.c_str(), O_RDWR | Art);
     // A file the user may write but not read is written all the same, without the way back.
     const bool lesbar = fd >= 0;
-    if (!lesbar && errno == EACCES) fd = ::open(Datei.c_str(), O_WRONLY | Art);
+    if (!lesbar && errno == EACCES) fd = ::openat(Basis, Datei.c_str(), O_WRONLY | Art);
     Offen f(fd);
     if (f.fd() < 0) return errno;
     struct stat st {};
@@ -234,14 +255,14 @@ int Am_Ort_schreiben(const fs::path& Datei, std::string_view Inhalt) {
     return f.Schliessen();
 }
 
-int Ohne_Ersetzen_umbenennen(const fs::path& Alt, const fs::path& Neu) {
-    if (::renameat2(AT_FDCWD, Alt.c_str(), AT_FDCWD, Neu.c_str(), RENAME_NOREPLACE) == 0) return 0;
+int Ohne_Ersetzen_umbenennen(int Basis, const fs::path& Alt, const fs::path& Neu) {
+    if (::renameat2(Basis, Alt.c_str(), Basis, Neu.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // The file system cannot rename without replacing: a hard link fails on an existing name.
-    if (::link(Alt.c_str(), Neu.c_str()) != 0) return errno;
-    if (::unlink(Alt.c_str()) != 0) {
+    if (::linkat(Basis, Alt.c_str(), Basis, Neu.c_str(), 0) != 0) return errno;
+    if (::unlinkat(Basis, Alt.c_str(), 0) != 0) {
         const int e = errno;
-        ::unlink(Neu.c_str());
+        ::unlinkat(Basis, Neu.c_str(), 0);
         return e;
     }
     return 0;
@@ -270,22 +291,22 @@ Dateianfang Anfang_lesen(int fd) {
     return Anfang;
 }
 
-fs::path Verknuepfung_folgen(const fs::path& Ziel, int& Fehlernummer) {
+fs::path Verknuepfung_folgen(int Basis, const fs::path& Ziel, int& Fehlernummer) {
     Fehlernummer = 0;
     fs::path Datei = Ziel;
     for (int n = 0; n <= Hoechstens_Verknuepfungen; ++n) {
         struct stat st {};
-        if (::lstat(Datei.c_str(), &st) != 0) {
+        if (::fstatat(Basis, Datei.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT) Fehlernummer = errno;
             return Datei;
         }
         if (!S_ISLNK(st.st_mode)) return Datei;
-        if (const int e = Verknuepfung_pruefen(Datei, st)) {
+        if (const int e = Verknuepfung_pruefen(Basis, Datei, st)) {
             Fehlernummer = e;
             return Datei;
         }
         std::array<char, 4096> Puffer;
-        const ssize_t Laenge = ::readlink(Datei.c_str(), Puffer.data(), Puffer.size());
+        const ssize_t Laenge = ::readlinkat(Basis, Datei.c_str(), Puffer.data(), Puffer.size());
         if (Laenge < 0 || static_cast<std::size_t>(Laenge) >= Puffer.size()) {
             Fehlernummer = Laenge < 0 ? errno : ENAMETOOLONG;
             return Datei;
@@ -297,36 +318,36 @@ fs::path Verknuepfung_folgen(const fs::path& Ziel, int& Fehlernummer) {
     return Datei;
 }
 
-Schreibergebnis Datei_ersetzen(const fs::path& Ziel, std::string_view Inhalt) {
+Schreibergebnis Datei_ersetzen(int Basis, const fs::path& Ziel, std::string_view Inhalt) {
     int Fehler = 0;
-    const fs::path Datei = Verknuepfung_folgen(Ziel, Fehler);
+    const fs::path Datei = Verknuepfung_folgen(Basis, Ziel, Fehler);
     if (Fehler != 0) return Fehlgeschlagen(Fehler);
 
     struct stat Alt {};
-    const bool vorhanden = ::stat(Datei.c_str(), &Alt) == 0;
+    const bool vorhanden = ::fstatat(Basis, Datei.c_str(), &Alt, 0) == 0;
     if (!vorhanden && errno != ENOENT) return Fehlgeschlagen(errno);
     if (vorhanden) {
         if (S_ISDIR(Alt.st_mode)) return Fehlgeschlagen(EISDIR);
         if (!S_ISREG(Alt.st_mode)) return Fehlgeschlagen(EINVAL);
         // The user's own "do not touch": a file that cannot be written is not replaced either.
-        if (::faccessat(AT_FDCWD, Datei.c_str(), W_OK, AT_EACCESS) != 0)
-            return Fehlgeschlagen(errno);
+        if (::faccessat(Basis, Datei.c_str(), W_OK, AT_EACCESS) != 0) return Fehlgeschlagen(errno);
     }
 
-    const Ersetzversuch Versuch = Ueber_Zwischendatei(Datei, Inhalt, vorhanden ? &Alt : nullptr);
+    const Ersetzversuch Versuch =
+        Ueber_Zwischendatei(Basis, Datei, Inhalt, vorhanden ? &Alt : nullptr);
     if (Versuch.Fehlernummer == 0) return {};
     if (Versuch.umbenannt || !vorhanden) return Fehlgeschlagen(Versuch.Fehlernummer);
     // No temporary file could be made or renamed (a folder the user cannot write, a full disk,
     // a file mounted onto its name): the file itself can still take the few bytes.
-    if (const int e = Am_Ort_schreiben(Datei, Inhalt)) return Fehlgeschlagen(e);
+    if (const int e = Am_Ort_schreiben(Basis, Datei, Inhalt)) return Fehlgeschlagen(e);
     return {};
 }
 
-int Beiseite_legen(const fs::path& Datei, fs::path& Neu) {
+int Beiseite_legen(int Basis, const fs::path& Datei, fs::path& Neu) {
     for (int n = 1; n < 1000; ++n) {
         Neu = Datei;
         Neu += n == 1 ? std::string(".unlesbar") : ".unlesbar." + std::to_string(n);
-        const int e = Ohne_Ersetzen_umbenennen(Datei, Neu);
+        const int e = Ohne_Ersetzen_umbenennen(Basis, Datei, Neu);
         if (e != EEXIST) return e;
     }
     return EEXIST;
@@ -341,9 +362,14 @@ bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname) {
            std::string_view::npos;
 }
 
-void Zwischendateien_entfernen(const fs::path& Ordner, std::string_view Dateiname) {
-    DIR* Verzeichnis = ::opendir(Ordner.c_str());
-    if (Verzeichnis == nullptr) return;
+void Zwischendateien_entfernen(int Basis, const fs::path& Ordner, std::string_view Dateiname) {
+    const int fd = ::openat(Basis, Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* Verzeichnis = ::fdopendir(fd);
+    if (Verzeichnis == nullptr) {
+        ::close(fd);
+        return;
+    }
     const int Ordner_fd = ::dirfd(Verzeichnis);
     // Ours: made by this user, or given to the owner of the file it was to replace.
     struct stat Ziel {};
@@ -370,19 +396,64 @@ void Zwischendateien_entfernen(const fs::path& Ordner, std::string_view Dateinam
     ::closedir(Verzeichnis);
 }
 
+Dateigriff::Dateigriff(const Dateigriff& Andere)
+    : m_fd(Andere.m_fd >= 0 ? ::fcntl(Andere.m_fd, F_DUPFD_CLOEXEC, 0) : -1) {}
+
+Dateigriff::~Dateigriff() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+namespace {
+
+// Binds a socket to a name made of the folder's device and inode in the abstract namespace,
+// which the kernel frees with the socket: 0, EWOULDBLOCK when another socket has it, or the
+// errno why no socket could be bound.
+int Namen_belegen(const struct stat& Ordner, Dateigriff& Name) {
+    Dateigriff s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (s.fd() < 0) return errno;
+    sockaddr_un Adresse{};
+    Adresse.sun_family = AF_UNIX;
+    // sun_path[0] stays 0: the abstract namespace, with no file anywhere.
+    const int Laenge =
+        std::snprintf(Adresse.sun_path + 1, sizeof Adresse.sun_path - 1, "varnel-ordner/%llx/%llx",
+                      static_cast<unsigned long long>(Ordner.st_dev),
+                      static_cast<unsigned long long>(Ordner.st_ino));
+    const auto Groesse = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + Laenge);
+    if (::bind(s.fd(), reinterpret_cast<const sockaddr*>(&Adresse), Groesse) != 0)
+        return errno == EADDRINUSE ? EWOULDBLOCK : errno;
+    Name = std::move(s);
+    return 0;
+}
+
+// flock on the folder Ordner_fd (O_PATH) opened anew for reading, which it must allow.
+int Ordner_sperren(int Ordner_fd, Dateigriff& Gesperrt) {
+    Dateigriff Lesend(::openat(Ordner_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (Lesend.fd() < 0) return errno;
+    while (::flock(Lesend.fd(), LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR) return errno;
+    Gesperrt = std::move(Lesend);
+    return 0;
+}
+
+}  // namespace
+
 Ordnersperre::Ordnersperre(const fs::path& Ordner)
-    : m_fd(::open(Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (m_fd < 0) {
+    : m_ordner(::open(Ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+    struct stat st {};
+    if (m_ordner.fd() < 0 || ::fstat(m_ordner.fd(), &st) != 0) {
         m_fehler = errno;
         return;
     }
-    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        m_fehler = errno;
-        break;
+    // The name first: of two games started at once on this machine, one gets it and the other
+    // stops there, never both half of the holds.
+    const int Name_fehler = Namen_belegen(st, m_name);
+    const int Sperr_fehler =
+        Name_fehler == EWOULDBLOCK ? 0 : Ordner_sperren(m_ordner.fd(), m_flock);
+    if (Name_fehler == EWOULDBLOCK || Sperr_fehler == EWOULDBLOCK) {
+        m_fehler = EWOULDBLOCK;
+        m_name = Dateigriff();
+        m_flock = Dateigriff();
+    } else if (Name_fehler != 0 && Sperr_fehler != 0) {
+        m_fehler = Sperr_fehler;
     }
-}
-
-Ordnersperre::~Ordnersperre() {
-    if (m_fd >= 0) ::close(m_fd);
 }

@@ -5,12 +5,17 @@
 // and clearing what an interrupted write left behind. Every failure is reported as the errno
 // that caused it; nothing here throws.
 //
+// Paths are taken as the *at calls take them: a relative one from the folder open in Basis
+// (AT_FDCWD: the working directory), an absolute one as it stands. A game that holds its folder
+// open so keeps writing into that very folder, whatever it is called meanwhile.
+//
 // Replacing a file (Datei_ersetzen), in this order of preference:
 //
 //     Ziel ──symlinks followed──> Datei            (a link stays a link; its target is updated)
 //     "." Datei "." XXXXXX  beside Datei           (created with mode 0666, the umask applies)
 //         fchown/fchmod to the old owner and mode, write, fsync, rename over Datei,
-//         fsync the folder
+//         fsync the folder (one the user may write but not read cannot be opened for it: the
+//         file system is synced instead, and the write stands as done)
 //     no temporary file possible (folder not writable, disk full, ...):
 //         Datei overwritten in place from its first byte, truncated, fsynced
 //
@@ -26,6 +31,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Not an errno: a symbolic link that another user planted in a sticky folder anyone may write
 // to (like /tmp), which is not followed, as the kernel's protected_symlinks rule has it. It
@@ -55,43 +61,80 @@ Dateianfang Anfang_lesen(int fd);
 // Replaces the file at Ziel with Inhalt so that a reader sees either the old or the whole new
 // content, never a part (see the diagram above). A directory at Ziel is reported as EISDIR,
 // another non-regular file (pipe, socket, device) as EINVAL; neither is touched.
-Schreibergebnis Datei_ersetzen(const std::filesystem::path& Ziel, std::string_view Inhalt);
+Schreibergebnis Datei_ersetzen(int Basis, const std::filesystem::path& Ziel,
+                               std::string_view Inhalt);
 
 // Where Ziel leads after following symbolic links in its last component (Ziel itself when it is
 // no link). Fails with ELOOP after 40 links, as the kernel does, and with Fremde_Verknuepfung
 // at a link that the kernel's protected_symlinks rule would not follow. A dangling link leads
 // to the missing file it names.
-std::filesystem::path Verknuepfung_folgen(const std::filesystem::path& Ziel, int& Fehlernummer);
+std::filesystem::path Verknuepfung_folgen(int Basis, const std::filesystem::path& Ziel,
+                                          int& Fehlernummer);
 
 // Moves Datei (whatever it is; a link is moved, not its target) to the first free name of
 // "<Datei>.unlesbar", "<Datei>.unlesbar.2", ... without ever replacing an existing entry.
 // Returns 0 and the new name in Neu, or the errno.
-int Beiseite_legen(const std::filesystem::path& Datei, std::filesystem::path& Neu);
+int Beiseite_legen(int Basis, const std::filesystem::path& Datei, std::filesystem::path& Neu);
 
 // Whether Name is one of the temporary names Datei_ersetzen makes for a file called Dateiname.
 bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname);
 
 // Removes the temporary files for Dateiname in Ordner that a killed or crashed write left
 // behind: only regular files of the user with our temporary name that no running write holds.
-void Zwischendateien_entfernen(const std::filesystem::path& Ordner, std::string_view Dateiname);
+void Zwischendateien_entfernen(int Basis, const std::filesystem::path& Ordner,
+                               std::string_view Dateiname);
 
-// One running game per record folder: an advisory lock on the folder itself, held while the
-// object lives. The kernel drops it when the process ends in whatever way, so a crashed game
-// never blocks the next start, and no lock file is left lying about.
+// An open file descriptor, closed with its owner; a copy holds a duplicate (or none, when the
+// process is out of descriptors).
+class Dateigriff {
+public:
+    Dateigriff() = default;
+    explicit Dateigriff(int fd) : m_fd(fd) {}
+    Dateigriff(const Dateigriff& Andere);
+    Dateigriff(Dateigriff&& Andere) noexcept : m_fd(Andere.m_fd) { Andere.m_fd = -1; }
+    Dateigriff& operator=(Dateigriff Andere) noexcept {
+        std::swap(m_fd, Andere.m_fd);
+        return *this;
+    }
+    ~Dateigriff();
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
+// One running game per record folder, held while the object lives. The kernel drops the hold
+// when the process ends in whatever way, so a crashed game never blocks the next start, and no
+// lock file is left lying about.
+//
+// The hold is on the folder itself, not on its name: renamed, it stays held under the new
+// name, and a new folder of the old name is free. Two holds, as the folder allows:
+//
+//     a name in the abstract socket namespace made of the folder's device and inode: taken on
+//         any folder, even one the user may write but not read, and seen by every game on this
+//         machine (in the same network namespace, as all but sandboxed programs are)
+//     flock on the folder: taken where the folder can be opened for reading; it reaches games
+//         on other machines sharing the folder over NFS
+//
+// The folder is refused when either is held elsewhere, and held when at least one was taken.
 class Ordnersperre {
 public:
     explicit Ordnersperre(const std::filesystem::path& Ordner);
-    ~Ordnersperre();
     Ordnersperre(const Ordnersperre&) = delete;
     Ordnersperre& operator=(const Ordnersperre&) = delete;
 
     // Another process holds the folder.
     bool belegt() const { return m_fehler == EWOULDBLOCK; }
-    // errno of a lock that could not be taken (EWOULDBLOCK when belegt; a folder that cannot be
-    // opened or a file system without locks gives others); 0 when held.
+    // errno of a hold that could not be taken (EWOULDBLOCK when belegt; a folder that cannot be
+    // opened or a system that allows neither hold gives others); 0 when held.
     int Fehlernummer() const { return m_fehler; }
+    // The folder as it was opened (O_PATH, to be used as Basis above), or -1 when it could not
+    // be opened.
+    int Ordner() const { return m_ordner.fd(); }
 
 private:
-    int m_fd = -1;
+    Dateigriff m_ordner;  // also keeps the inode, and so its number, from going to another folder
+    Dateigriff m_name;
+    Dateigriff m_flock;
     int m_fehler = 0;
 };

@@ -27,6 +27,9 @@ void Spielerbuch::Ausgang_buchen(Spielausgang Ausgang) {
 
 void Spielerbuch::Spielende_sichern(Spielausgang Offen) {
     Spielerdaten Stand = D;
+    // The statistics window, shown next, puts the games in all into the record as it paints;
+    // the file gets that total now, not the one the record kept since its last paint.
+    Partien_zusammenzaehlen(Stand);
     if (Offen == Spielausgang::gewonnen || Offen == Spielausgang::verloren) {
         const bool Gewinn = Offen == Spielausgang::gewonnen;
         if (::Einsatz_abrechnen(Stand, Gewinn) && Gewinn && Ueber_der_Kreditgrenze(Stand))

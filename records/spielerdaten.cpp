@@ -78,7 +78,28 @@ std::optional<Spielerdaten> Dateianfang_lesen(std::string_view Bytes, bool Ganz)
 }
 
 Datenablage::Datenablage(fs::path Ordner)
-    : m_ordner(std::move(Ordner)), m_ordner_beim_start(Voller_Pfad(m_ordner)) {}
+    : m_ordner(std::move(Ordner)),
+      m_ordner_beim_start(Voller_Pfad(m_ordner)),
+      m_griff(::open(m_ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+Datenablage::Datenablage(fs::path Ordner, const Ordnersperre& Sperre)
+    : m_ordner(std::move(Ordner)), m_ordner_beim_start(Voller_Pfad(m_ordner)) {
+    m_griff = Sperre.Ordner() >= 0
+                  ? Dateigriff(::fcntl(Sperre.Ordner(), F_DUPFD_CLOEXEC, 0))
+                  : Dateigriff(::open(m_ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+int Datenablage::Basis() const {
+    return m_griff.fd() >= 0 ? m_griff.fd() : AT_FDCWD;
+}
+
+fs::path Datenablage::Name(std::string_view Dateiname) const {
+    return m_griff.fd() >= 0 ? fs::path(Dateiname) : Pfad(Dateiname);
+}
+
+fs::path Datenablage::Unterhalb(const fs::path& Von_Basis) const {
+    return m_griff.fd() >= 0 ? m_ordner / Von_Basis : Von_Basis;
+}
 
 fs::path Datenablage::Voller_Pfad_von(const fs::path& Datei) const {
     // A working folder deleted while the game runs has no name any more; the one it had at
@@ -98,7 +119,7 @@ std::string Datenablage::Anzeigepfad(std::string_view Dateiname) const {
 Schreibergebnis Datenablage::Datei_schreiben(const Spielerdaten& Daten,
                                              std::string_view Dateiname) const {
     if (m_gesperrt != 0 && Dateiname == Spielerdatei) return {false, m_gesperrt};
-    return Datei_ersetzen(Pfad(Dateiname), Dateiinhalt(Daten));
+    return Datei_ersetzen(Basis(), Name(Dateiname), Dateiinhalt(Daten));
 }
 
 Schreibergebnis Datenablage::Datei_zuruecksetzen(Spielerdaten& Daten) const {
@@ -108,12 +129,14 @@ Schreibergebnis Datenablage::Datei_zuruecksetzen(Spielerdaten& Daten) const {
 }
 
 void Datenablage::Reste_entfernen() const {
-    for (const std::string_view Name : {Spielerdatei, Statistikdatei}) {
-        Zwischendateien_entfernen(m_ordner, Name);
+    for (const std::string_view Dateiname : {Spielerdatei, Statistikdatei}) {
+        const fs::path Datei = Name(Dateiname);
+        Zwischendateien_entfernen(Basis(), Datei.has_parent_path() ? Datei.parent_path() : ".",
+                                  Dateiname);
         int Fehler = 0;
-        const fs::path Ziel = Verknuepfung_folgen(Pfad(Name), Fehler);
-        if (Fehler == 0 && Ziel != Pfad(Name))
-            Zwischendateien_entfernen(Ziel.has_parent_path() ? Ziel.parent_path() : ".",
+        const fs::path Ziel = Verknuepfung_folgen(Basis(), Datei, Fehler);
+        if (Fehler == 0 && Ziel != Datei)
+            Zwischendateien_entfernen(Basis(), Ziel.has_parent_path() ? Ziel.parent_path() : ".",
                                       Ziel.filename().string());
     }
 }
@@ -127,16 +150,16 @@ struct Befund {
     Mangel Inhalt = Mangel::keiner;
 };
 
-Befund Untersuchen(const fs::path& Name) {
+Befund Untersuchen(int Basis, const fs::path& Name) {
     // Links are followed here as the writer follows them, so both refuse the same ones.
     int Fehler = 0;
-    const fs::path Datei = Verknuepfung_folgen(Name, Fehler);
+    const fs::path Datei = Verknuepfung_folgen(Basis, Name, Fehler);
     if (Fehler != 0) return {std::nullopt, Fehler};
     struct stat st {};
-    if (::stat(Datei.c_str(), &st) != 0) return {std::nullopt, errno};
+    if (::fstatat(Basis, Datei.c_str(), &st, 0) != 0) return {std::nullopt, errno};
     if (!S_ISREG(st.st_mode)) return {std::nullopt, 0, Mangel::keine_Datei};
     // O_NONBLOCK: a pipe put there after the check must not stall the start.
-    const int fd = ::open(Datei.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(Basis, Datei.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return {std::nullopt, errno};
     Dateianfang Anfang;
     if (::fstat(fd, &st) != 0) {
@@ -160,9 +183,9 @@ Befund Untersuchen(const fs::path& Name) {
 Ladeergebnis Datenablage::Datei_laden(Spielerdaten& Daten) {
     Reste_entfernen();
     m_gesperrt = 0;
-    const fs::path Datei = Pfad(Spielerdatei);
+    const fs::path Datei = Name(Spielerdatei);
     Ladeergebnis Ergebnis;
-    const Befund b = Untersuchen(Datei);
+    const Befund b = Untersuchen(Basis(), Datei);
     if (b.Daten) {
         Daten = *b.Daten;
         return Ergebnis;
@@ -187,13 +210,13 @@ Ladeergebnis Datenablage::Datei_laden(Spielerdaten& Daten) {
     Ergebnis.Ergebnis = Ladeergebnis::Art::beiseitegelegt;
     Ergebnis.Inhalt = b.Inhalt;
     fs::path Beiseite;
-    if (const int e = Beiseite_legen(Datei, Beiseite)) {
+    if (const int e = Beiseite_legen(Basis(), Datei, Beiseite)) {
         // It stays where it is, untouched; the record starts afresh in memory only.
         Ergebnis.Schreiben = {false, e};
         m_gesperrt = e;
         return Ergebnis;
     }
-    Ergebnis.Beiseite = Beiseite;
+    Ergebnis.Beiseite = Unterhalb(Beiseite);
     Ergebnis.Schreiben = Datei_zuruecksetzen(Daten);
     return Ergebnis;
 }

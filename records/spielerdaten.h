@@ -82,10 +82,16 @@ struct Ladeergebnis {
     Mangel Inhalt = Mangel::keiner;  // what was wrong when beiseitegelegt
 };
 
-// The data files of one folder (the working directory in the game).
+// The data files of one folder (the working directory in the game). The folder is held open
+// from the construction on, and every file of it is reached from there: renamed meanwhile, it
+// still gets the records, and a new folder of the old name is left to whoever holds that one.
+// Only a folder that cannot be opened at the construction is looked up by its name each time.
 class Datenablage {
 public:
     explicit Datenablage(std::filesystem::path Ordner = ".");
+    // The data files of the folder that Sperre holds, by whatever name; Ordner is the name it
+    // was held by, which the player is shown.
+    Datenablage(std::filesystem::path Ordner, const Ordnersperre& Sperre);
 
     // Removes what interrupted writes left behind, then fills the record from the player file.
     Ladeergebnis Datei_laden(Spielerdaten& Daten);
@@ -107,7 +113,14 @@ public:
     int Spielerdatei_gesperrt() const { return m_gesperrt; }
 
 private:
+    // Where the *at calls of dateizugriff start from, and the name of a data file from there.
+    int Basis() const;
+    std::filesystem::path Name(std::string_view Dateiname) const;
+    // A path from Basis as the player's path below the folder (as Pfad gives it).
+    std::filesystem::path Unterhalb(const std::filesystem::path& Von_Basis) const;
+
     std::filesystem::path m_ordner;
     std::filesystem::path m_ordner_beim_start;  // absolute
+    Dateigriff m_griff;                         // the folder (O_PATH), or none
     int m_gesperrt = 0;
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "partie.h"
+#include "records/konto.h"
 
 namespace {
 
@@ -248,7 +249,8 @@ TEST(Spielende, WurfWaehrendDerFensterUndBeendenMittendrin) {
 }
 
 // A crash once a game has ended loses nothing of it: from the moment its statistics are shown,
-// the file holds the game counted and its stake settled, the very bytes the exit would write.
+// the file holds the game counted, the games in all those statistics show and its stake
+// settled, the very bytes the exit would write.
 TEST(Spielende, DieDateiHaeltJedesBeendeteSpiel) {
     for (const Spielende& f : Alle_Spielenden()) {
         Partie p(f.Brett, f.Spieler_am_Zug);
@@ -257,18 +259,22 @@ TEST(Spielende, DieDateiHaeltJedesBeendeteSpiel) {
             p.Z.Feld_Wuerfel.setzen(9, 2);
             p.Z.Feld_Wuerfel.setzen(9, 3);
         }
-        p.D = {3, 2, 1, 6, 5000, 40, 7};
+        // A games-in-all the statistics window has not yet put right.
+        p.D = {3, 2, 1, 50, 5000, 40, 7};
         p.Ordner.Schreiben("Gorma_.dat", Dateiinhalt(p.D));
         std::vector<Schreibergebnis> Gesichert;
         p.Buch.Nach_dem_Sichern = [&](const Schreibergebnis& e) { Gesichert.push_back(e); };
         std::string Beim_Absturz;
-        p.A.Bei_Statistik = [&] { Beim_Absturz = p.Ordner.Lesen("Gorma_.dat"); };
+        p.A.Bei_Statistik = [&] {
+            Beim_Absturz = p.Ordner.Lesen("Gorma_.dat");
+            Partien_zusammenzaehlen(p.D);  // what the window does as it paints
+        };
         f.Entscheiden(p);
 
         const Spielerdaten Erwartet{3 + (f.Vorzeichen == 1),
                                     2 + (f.Vorzeichen == -1),
                                     1 + (f.Vorzeichen == 0),
-                                    6,
+                                    7,
                                     5000 + 40 * f.Vorzeichen,
                                     40,
                                     7};

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "partie.h"
+#include "records/konto.h"
 
 namespace {
 
@@ -181,7 +182,10 @@ TEST(SteinSetzen, GewinnRechnetDenEinsatzAbUndSetztUeberDerGrenzeZurueck) {
             EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
         } else {
             EXPECT_EQ(p.D, (Spielerdaten{4, 2, 1, 6, f.Kredit + f.Einsatz, f.Einsatz, 7}));
-            EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), Dateiinhalt(p.D)) << "the game's end writes";
+            Spielerdaten Gezeigt = p.D;
+            Partien_zusammenzaehlen(Gezeigt);
+            EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Gezeigt))
+                << "the game's end writes, with the games in all the statistics show";
         }
     }
 }

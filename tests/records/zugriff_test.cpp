@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstring>
 
 #include "../temp_ordner.h"
 #include "als_benutzer.h"
@@ -185,6 +186,90 @@ TEST(Ordnersperre, EinHalterJeOrdnerAuchNachEinemKill) {
     ::close(Rohr[1]);
     EXPECT_FALSE(Ordnersperre(o.Pfad()).belegt()) << "the kernel dropped the killed one's lock";
     EXPECT_TRUE(fs::is_empty(o.Pfad()));
+}
+
+// A folder the user may write but not list (mode 0333) cannot be opened for reading; its
+// record is still held by one game at a time, also against a game in another process.
+TEST(Ordnersperre, AuchImOrdnerDenManNichtLesenKann) {
+    Temp_Ordner o;
+    Dem_Benutzer_geben(o.Pfad());
+    fs::permissions(o.Pfad(), fs::perms(0333));
+    struct Befund {
+        int Lesen;  // errno of opening the folder for reading: the case at hand needs EACCES
+        int Erste;
+        bool Zweite_belegt;
+        bool Im_anderen_Prozess_belegt;
+        bool Nach_dem_Ende_frei;
+    };
+    std::string Grund;
+    const auto b = Als_Benutzer<Befund>(
+        [&] {
+            Befund r{};
+            const int fd = ::open(o.Pfad().c_str(), O_RDONLY | O_DIRECTORY);
+            r.Lesen = fd < 0 ? errno : 0;
+            if (fd >= 0) ::close(fd);
+            {
+                const Ordnersperre Erste(o.Pfad());
+                r.Erste = Erste.Fehlernummer();
+                r.Zweite_belegt = Ordnersperre(o.Pfad()).belegt();
+                const pid_t Kind = ::fork();
+                if (Kind == 0) ::_exit(Ordnersperre(o.Pfad()).belegt() ? 0 : 1);
+                int Status = 0;
+                ::waitpid(Kind, &Status, 0);
+                r.Im_anderen_Prozess_belegt = WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+            }
+            const Ordnersperre Danach(o.Pfad());
+            r.Nach_dem_Ende_frei = !Danach.belegt() && Danach.Fehlernummer() == 0;
+            return r;
+        },
+        Grund);
+    if (!b && Grund.starts_with("cannot drop")) GTEST_SKIP() << Grund;
+    ASSERT_TRUE(b) << Grund;
+    if (b->Lesen != EACCES) GTEST_SKIP() << "mode 0333 does not keep this user from listing";
+    EXPECT_EQ(b->Erste, 0) << std::strerror(b->Erste);
+    EXPECT_TRUE(b->Zweite_belegt);
+    EXPECT_TRUE(b->Im_anderen_Prozess_belegt);
+    EXPECT_TRUE(b->Nach_dem_Ende_frei);
+    fs::permissions(o.Pfad(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(o.Pfad())) << "no lock file";
+}
+
+// A running game keeps its record in the folder it holds, whatever that folder is called
+// meanwhile: renamed and replaced by a new folder of the old name, the old folder still gets
+// the first game's records, and a second game on the new folder is not refused and loses
+// nothing to the first.
+TEST(Ordnersperre, UmbenannterOrdnerBehaeltSeineSpiele) {
+    Temp_Ordner o;
+    const fs::path D = o / "D", Alt = o / "D.old";
+    fs::create_directory(D);
+    const Ordnersperre Sperre_A(D);
+    ASSERT_EQ(Sperre_A.Fehlernummer(), 0);
+    Datenablage A(D);
+    Spielerdaten a;
+    ASSERT_EQ(A.Datei_laden(a).Ergebnis, Ladeergebnis::Art::neu_angelegt);
+
+    fs::rename(D, Alt);
+    fs::create_directory(D);
+
+    const Ordnersperre Sperre_B(D);
+    EXPECT_FALSE(Sperre_B.belegt()) << "the new folder is no one's";
+    EXPECT_EQ(Sperre_B.Fehlernummer(), 0);
+    EXPECT_TRUE(Ordnersperre(Alt).belegt()) << "the old one is still held, under its new name";
+    Datenablage B(D);
+    Spielerdaten b;
+    ASSERT_EQ(B.Datei_laden(b).Ergebnis, Ladeergebnis::Art::neu_angelegt);
+
+    const Spielerdaten Spiele_A{2, 1, 0, 3, 5010, 10, 0}, Spiele_B{0, 0, 4, 4, 4990, 20, 0};
+    ASSERT_TRUE(A.Datei_schreiben(Spiele_A, Spielerdatei));
+    // A store made from the hold after the rename, as the game's window may be, writes there too.
+    ASSERT_TRUE(Datenablage(D, Sperre_A).Datei_schreiben(Spiele_A, Statistikdatei));
+    EXPECT_EQ(o.Lesen("D/Gorma_.dat"), Dateiinhalt(Spielerdaten{}))
+        << "the second game's record is not overwritten";
+    ASSERT_TRUE(B.Datei_schreiben(Spiele_B, Spielerdatei));
+    EXPECT_EQ(o.Lesen("D.old/Gorma_.dat"), Dateiinhalt(Spiele_A));
+    EXPECT_EQ(o.Lesen("D.old/Tovi_.dat"), Dateiinhalt(Spiele_A));
+    EXPECT_EQ(o.Lesen("D/Gorma_.dat"), Dateiinhalt(Spiele_B));
+    EXPECT_FALSE(fs::exists(D / "Tovi_.dat"));
 }
 
 }  // namespace

@@ -494,8 +494,9 @@ TEST_F(Nebenfenster_test, DISABLED_VerliertUndWartetAufDenKill) {
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
 }
 
-// A game killed while its end shows the statistics has already reached the file: counted, its
-// stake settled, exactly what the exit would have written then.
+// A game killed while its end shows the statistics has already reached the file: counted, with
+// the games in all those statistics show, its stake settled, exactly what the exit would have
+// written then.
 TEST(Spielende, KillNachDemSpielendeVerliertNichts) {
     QProcess Spieler;
     Spieler.start(QCoreApplication::applicationFilePath(),
@@ -516,7 +517,7 @@ TEST(Spielende, KillNachDemSpielendeVerliertNichts) {
     std::ifstream f(Datei.toStdString(), std::ios::binary);
     const std::string Inhalt{std::istreambuf_iterator<char>(f), {}};
     std::filesystem::remove_all(std::filesystem::path(Datei.toStdString()).parent_path());
-    EXPECT_EQ(Inhalt, Dateiinhalt(Spielerdaten{0, 1, 0, 0, 4950, 50, 0}));
+    EXPECT_EQ(Inhalt, Dateiinhalt(Spielerdaten{0, 1, 0, 1, 4950, 50, 0}));
 }
 
 // A money window left open takes stake changes in the middle of a game, and the engine uses the
@@ -595,6 +596,7 @@ TEST_F(Nebenfenster_test, EinsatzFreiImSpielFestBisZurAbrechnung) {
     ASSERT_TRUE(Datei);
     EXPECT_EQ(Datei->Kredit, 10);
     EXPECT_EQ(Datei->Einsatz, 0) << "the cleared stake reached the file as the window closed";
+    EXPECT_EQ(Datei->gesamte_partien, 1);
     EXPECT_TRUE(g.cmd_Einsatz->isEnabled()) << "a new game";
 }
 

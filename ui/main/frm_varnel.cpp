@@ -51,12 +51,14 @@ QLabel* Statuszeile(QWidget* Eltern, int y, const QColor& Textfarbe) {
 
 }  // namespace
 
-frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::path Ordner)
+frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::path Ordner,
+                       const Ordnersperre* Sperre)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Flaeche(new Zeichenflaeche),
       Bild(new Zeichenflaeche(Flaeche)),
-      m_ablage(std::move(Ordner)),
+      m_ablage(Sperre != nullptr ? Datenablage(std::move(Ordner), *Sperre)
+                                 : Datenablage(std::move(Ordner))),
       m_brett(*Bild, Zustand),
       m_wuerfelanzeige(*Flaeche) {
     Fenster_anmelden(this);

@@ -49,8 +49,10 @@ class frm_Varnel : public QMainWindow, public Spielanzeige {
 public:
     // Zufall: the dice's random source (a clock-seeded one when none is given).
     // Ordner: where the data files live (the working directory when none is given).
+    // Sperre: the hold on that folder, when the caller took one: the data files then go to the
+    // folder it holds, by whatever name.
     explicit frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall = nullptr,
-                        std::filesystem::path Ordner = ".");
+                        std::filesystem::path Ordner = ".", const Ordnersperre* Sperre = nullptr);
     ~frm_Varnel() override;
 
     // --- Spielanzeige ------------------------------------------------------------------
