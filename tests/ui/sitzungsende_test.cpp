@@ -173,7 +173,7 @@ TEST_F(Sitzungsende_test, SignalSchliesstDieMeldungDesSpielerendes) {
 TEST_F(Sitzungsende_test, SitzungSichernLaesstDasSpielWeiterlaufen) {
     for (const bool im_Spielende : {true, false}) {
         Oeffnen();
-        F->Daten = Spielerdaten{3, 0, 0, 0, 4960, 40, 0};
+        F->Daten = Spielerdaten{3, 0, 0, 3, 4960, 40, 0};
         QStringList Ausgaben;
         F->Hinweis_ausgeben = [&](const QString& Text) { Ausgaben << Text; };
         std::string Gesichert;
@@ -196,7 +196,7 @@ TEST_F(Sitzungsende_test, SitzungSichernLaesstDasSpielWeiterlaufen) {
             Gesichert = Ordner.Lesen("Gorma_.dat");
         }
         EXPECT_EQ(Gesichert, im_Spielende ? "3\r\n1\r\n0\r\n4\r\n40\r\n4920\r\n0\r\n"
-                                          : "3\r\n0\r\n0\r\n0\r\n40\r\n4960\r\n0\r\n")
+                                          : "3\r\n0\r\n0\r\n3\r\n40\r\n4960\r\n0\r\n")
             << im_Spielende;
         QCoreApplication::processEvents();
         EXPECT_TRUE(F->isVisible()) << im_Spielende;
