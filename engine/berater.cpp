@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <numeric>
@@ -299,8 +300,14 @@ Rat Rat_aus(const Zugfolge& f, Chancen c) {
     }
     r.Gewinn = g;
     r.Verlust = v;
-    r.Remis = 1 - g - v;
+    r.Remis = std::max(0.0, 1 - g - v);  // not a rounding error below 0
     return r;
+}
+
+// What the advisor works out, turned into what it has been seen to win and lose.
+Chancen Geeicht(const Wertetafel& T, Chancen c) {
+    return {T.Gewinn_eichung(std::clamp(c.Gewinn, 0.0F, 1.0F)),
+            T.Verlust_eichung(std::clamp(c.Verlust, 0.0F, 1.0F))};
 }
 
 Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E,
@@ -358,11 +365,15 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
     for (std::size_t i : Rang)
         if (Fertig[i] && (!Bester || Genau[i].Wert() > Genau[*Bester].Wert())) Bester = i;
     if (!Bester) {
-        Rat r = Rat_aus(Zuege[Rang.front()], Erste[Rang.front()]);
+        const Zugfolge& f = Zuege[Rang.front()];
+        Rat r = Rat_aus(f, f.Ende == Spielausgang::offen ? Geeicht(T, Erste[Rang.front()])
+                                                         : Erste[Rang.front()]);
         r.Abgebrochen = true;
         return r;
     }
-    Rat r = Rat_aus(Zuege[*Bester], Genau[*Bester]);
+    Chancen c = Genau[*Bester];
+    if (Zuege[*Bester].Ende == Spielausgang::offen) c = Geeicht(T, c);
+    Rat r = Rat_aus(Zuege[*Bester], c);
     r.Abgebrochen = Gestoppt;
     return r;
 }
@@ -375,9 +386,13 @@ struct Geladene_Tafel {
 const Geladene_Tafel& Tafel_laden() {
     static const Geladene_Tafel g = [] {
         Geladene_Tafel t;
-        std::filesystem::path Datei = VARNEL_WERTETAFEL_INSTALLIERT;
+        // Installed, the program lies in a folder beside share/ (/usr/games/varnel and
+        // /usr/share/varnel/...), whatever the prefix.
         std::error_code f;
-        if (!std::filesystem::exists(Datei, f)) Datei = VARNEL_WERTETAFEL_QUELLE;
+        std::filesystem::path Datei =
+            std::filesystem::read_symlink("/proc/self/exe", f).parent_path().parent_path() /
+            VARNEL_WERTETAFEL_INSTALLIERT;
+        if (f || !std::filesystem::exists(Datei, f)) Datei = VARNEL_WERTETAFEL_QUELLE;
         Wertetafel w;
         if (auto Fehler = w.Laden(Datei)) {
             t.Hinweis = *Fehler;

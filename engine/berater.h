@@ -21,7 +21,6 @@
 // std::stop_token, which it looks at between two candidates or two simulated games.
 
 #include <cstdint>
-#include <filesystem>
 #include <stop_token>
 #include <string>
 
@@ -73,7 +72,8 @@ Rat Berater_simulieren(const Spielzustand& Zustand, const Beratung& Einstellunge
                        std::stop_token Halt = {});
 
 // The advisor's table, read on the first call from the first of these files that exists: the
-// installed one, then the one in the source tree. Null when neither can be used; the reason is
-// then in Wertetafel_Hinweis() and was written once to the standard error.
+// installed one (share/varnel/ beside the program's folder), then the one in the source tree. Null
+// when neither can be used; the reason is then in Wertetafel_Hinweis() and was written once to the
+// standard error.
 const Wertetafel* Wertetafel_des_Beraters();
 const std::string& Wertetafel_Hinweis();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/wertetafel.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr char Marke[8] = {'V', 'A', 'R', 'N', 'T', 'A', 'F', 'L'};
-constexpr std::uint32_t Format = 1;
+constexpr std::uint32_t Format = 2;
 
 struct Fensterplan {
     std::array<std::uint8_t, 5> Zellen{};  // bits of the cells, the fifth unused for a four
@@ -66,6 +67,21 @@ void Setzen_je_Bit(Bitbrett b, std::uint8_t Art, std::array<std::uint8_t, Bitzah
 }
 
 }  // namespace
+
+Eichkurve::Eichkurve() {
+    for (std::size_t i = 0; i < Punkte; ++i) x[i] = y[i] = static_cast<float>(i) / (Punkte - 1);
+}
+
+float Eichkurve::operator()(float p) const {
+    if (p <= x[0]) return y[0];
+    for (std::size_t i = 1; i < Punkte; ++i) {
+        if (p < x[i]) {
+            const float t = x[i] > x[i - 1] ? (p - x[i - 1]) / (x[i] - x[i - 1]) : 1.0F;
+            return y[i - 1] + t * (y[i] - y[i - 1]);
+        }
+    }
+    return y[Punkte - 1];
+}
 
 std::size_t Wertetafel::Eintraege() {
     return Plan().Eintraege + 1;
@@ -126,11 +142,21 @@ std::uint64_t Pruefsumme_von(const unsigned char* Daten, std::size_t Laenge) {
     return h;
 }
 
+std::vector<float> Wertetafel::Alle_Zahlen() const {
+    std::vector<float> a = m_werte;
+    for (const Eichkurve* k : {&Gewinn_eichung, &Verlust_eichung}) {
+        a.insert(a.end(), k->x.begin(), k->x.end());
+        a.insert(a.end(), k->y.begin(), k->y.end());
+    }
+    return a;
+}
+
 std::uint64_t Wertetafel::Pruefsumme() const {
     static_assert(std::endian::native == std::endian::little,
                   "the file holds little-endian floats");
-    return Pruefsumme_von(reinterpret_cast<const unsigned char*>(m_werte.data()),
-                          m_werte.size() * sizeof(float));
+    const std::vector<float> a = Alle_Zahlen();
+    return Pruefsumme_von(reinterpret_cast<const unsigned char*>(a.data()),
+                          a.size() * sizeof(float));
 }
 
 namespace {
@@ -150,7 +176,7 @@ std::optional<std::string> Wertetafel::Laden(const std::filesystem::path& Datei)
     std::ifstream i(Datei, std::ios::binary);
     if (!i) return "cannot open " + Datei.string();
     const std::vector<char> d{std::istreambuf_iterator<char>(i), std::istreambuf_iterator<char>()};
-    const std::size_t Zahl = m_werte.size();
+    const std::size_t Zahl = m_werte.size() + 4 * Eichkurve::Punkte;
     const std::size_t Soll = Kopfgroesse + Zahl * sizeof(float);
     if (d.size() != Soll)
         return Datei.string() + " holds " + std::to_string(d.size()) + " bytes, not " +
@@ -163,17 +189,31 @@ std::optional<std::string> Wertetafel::Laden(const std::filesystem::path& Datei)
         return Datei.string() + " is damaged (checksum)";
     std::vector<float> w(Zahl);
     std::memcpy(w.data(), Werte, Zahl * sizeof(float));
+    std::array<Eichkurve, 2> k;
+    auto p = w.begin() + static_cast<std::ptrdiff_t>(m_werte.size());
+    for (Eichkurve& e : k) {
+        for (float* z : {e.x.data(), e.y.data()}) {
+            std::copy(p, p + Eichkurve::Punkte, z);
+            p += Eichkurve::Punkte;
+        }
+        if (!std::is_sorted(e.x.begin(), e.x.end()) || !std::is_sorted(e.y.begin(), e.y.end()))
+            return Datei.string() + " holds a curve that does not rise";
+    }
+    w.resize(m_werte.size());
     m_werte = std::move(w);
+    Gewinn_eichung = k[0];
+    Verlust_eichung = k[1];
     return std::nullopt;
 }
 
 bool Wertetafel::Speichern(const std::filesystem::path& Datei) const {
+    const std::vector<float> a = Alle_Zahlen();
     std::ofstream o(Datei, std::ios::binary | std::ios::trunc);
     o.write(Marke, sizeof Marke);
     Schreiben_in(o, Format);
-    Schreiben_in(o, static_cast<std::uint32_t>(m_werte.size()));
+    Schreiben_in(o, static_cast<std::uint32_t>(a.size()));
     Schreiben_in(o, Pruefsumme());
-    o.write(reinterpret_cast<const char*>(m_werte.data()),
-            static_cast<std::streamsize>(m_werte.size() * sizeof(float)));
+    o.write(reinterpret_cast<const char*>(a.data()),
+            static_cast<std::streamsize>(a.size() * sizeof(float)));
     return static_cast<bool>(o);
 }

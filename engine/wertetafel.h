@@ -14,6 +14,11 @@
 // The tables are learned from games the value plays against the dice (training/), and loaded
 // from a file that carries its own length and checksum: a table that does not fit is refused,
 // never half used.
+//
+// The file also carries two curves that turn the chances the advisor works out into the share
+// of games it actually wins and loses from such answers: the table learns the value of its own
+// greedy play, and the advisor, looking a throw further, plays better than that. The curves are
+// measured after the training, on games of their own (training/berater_lernen.cpp, "eichen").
 
 #include <array>
 #include <cstdint>
@@ -38,12 +43,22 @@ inline constexpr int Fenster_je_Brett = 140 + 180;  // windows of five, then of 
 // Where a board's windows read their entries: one index per window.
 using Merkmale = std::array<std::uint32_t, Fenster_je_Brett>;
 
+// A rising curve through a few points, flat beyond the first and the last.
+struct Eichkurve {
+    static constexpr int Punkte = 10;
+    std::array<float, Punkte> x{}, y{};
+    // The line y = x.
+    Eichkurve();
+    float operator()(float p) const;
+};
+
 class Wertetafel {
 public:
     // Entries, each two numbers (winning, losing), plus the two constants at the end.
     static std::size_t Eintraege();
     // The file: an 8-byte mark, the format, the number of floats, the FNV-1a checksum of the
-    // floats, then the floats (little-endian IEEE 754).
+    // floats, then the floats (little-endian IEEE 754): the entries, then the x and the y of the
+    // winning curve, then those of the losing curve.
     static constexpr std::size_t Kopfgroesse = 8 + 4 + 4 + 8;
 
     // All zero: every board worth a draw.
@@ -64,7 +79,11 @@ public:
     bool Speichern(const std::filesystem::path& Datei) const;
     std::uint64_t Pruefsumme() const;
 
+    // From the chances the advisor works out to those it states.
+    Eichkurve Gewinn_eichung, Verlust_eichung;
+
 private:
+    std::vector<float> Alle_Zahlen() const;
     std::vector<float> m_werte;  // entry i: [2 i] winning, [2 i + 1] losing
 };
 
