@@ -328,6 +328,18 @@ int Staerke(int Partien, int Simulationen, int Kandidaten) {
                                     return r.Vorschlag;
                                 },
                                 true});
+    if (const char* m = std::getenv("VARNEL_MITSPIELEN"))
+        Spielerliste.push_back({"table + games",
+                                [m_n = std::atoi(m), Saat_aus](const Spielzustand& Z, int n) {
+                                    Beratung E;
+                                    E.Mitspielen = m_n;
+                                    E.Faeden = 1;
+                                    E.Saat = Saat_aus(Z, n);
+                                    const Rat r = Berater_fragen(Z, E);
+                                    Angesagt.push_back(r.Gewinn);
+                                    return r.Vorschlag;
+                                },
+                                true});
     Spielerliste.push_back({"advisor",
                             [=](const Spielzustand& Z, int n) {
                                 Beratung E;

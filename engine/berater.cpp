@@ -306,8 +306,7 @@ Rat Rat_aus(const Zugfolge& f, Chancen c) {
 
 // What the advisor works out, turned into what it has been seen to win and lose.
 Chancen Geeicht(const Wertetafel& T, Chancen c) {
-    return {T.Gewinn_eichung(std::clamp(c.Gewinn, 0.0F, 1.0F)),
-            T.Verlust_eichung(std::clamp(c.Verlust, 0.0F, 1.0F))};
+    return T.Geeicht(c);
 }
 
 Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E,
@@ -323,7 +322,8 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
     std::vector<Chancen> Erste(Zuege.size());
     for (std::size_t i = 0; i < Zuege.size(); ++i) {
         if (Zuege[i].Ende == Spielausgang::gewonnen) return Rat_aus(Zuege[i], Erste[i] = {1, 0});
-        Erste[i] = Zugchancen(T, Zuege[i], Blau);
+        Erste[i] = Zuege[i].Ende == Spielausgang::offen ? Geeicht(T, Zugchancen(T, Zuege[i], Blau))
+                                                        : Endchancen(Zuege[i].Ende);
     }
     std::vector<std::size_t> Rang(Zuege.size());
     std::iota(Rang.begin(), Rang.end(), std::size_t{0});
@@ -349,7 +349,7 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
                 return;
             }
             const std::size_t i = Genauer[k];
-            Genau[i] = Vorausschauen(T, Zuege[i].Rot, Blau);
+            Genau[i] = Geeicht(T, Vorausschauen(T, Zuege[i].Rot, Blau));
             Fertig[i] = 1;
         }
     };
@@ -360,20 +360,34 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
         Arbeiten();
     }
 
+    // Games played out by the rule of thumb from the moves looked at, half of the ranking.
+    std::vector<double> Rangwert(Zuege.size());
+    for (std::size_t i = 0; i < Zuege.size(); ++i) Rangwert[i] = Genau[i].Wert();
+    if (E.Mitspielen > 0 && !Gestoppt) {
+        Tisch Ti;
+        std::vector<Kandidat> K;
+        for (std::size_t i : Genauer) {
+            Ti.Zug_setzen(Z, Zug_aus(Zuege[i]));
+            K.push_back({Zug_aus(Zuege[i]), Ti.Zustand(), {}});
+        }
+        std::vector<std::size_t> Alle(K.size());
+        std::iota(Alle.begin(), Alle.end(), std::size_t{0});
+        if (Runde_spielen(K, Alle, 0, E.Mitspielen, E, Halt)) {
+            for (std::size_t k = 0; k < K.size(); ++k)
+                Rangwert[Genauer[k]] = (Rangwert[Genauer[k]] + K[k].Ergebnis.Wert()) / 2;
+        }
+    }
+
     // Ties go to the move the table alone rated higher.
     std::optional<std::size_t> Bester;
     for (std::size_t i : Rang)
-        if (Fertig[i] && (!Bester || Genau[i].Wert() > Genau[*Bester].Wert())) Bester = i;
+        if (Fertig[i] && (!Bester || Rangwert[i] > Rangwert[*Bester])) Bester = i;
     if (!Bester) {
-        const Zugfolge& f = Zuege[Rang.front()];
-        Rat r = Rat_aus(f, f.Ende == Spielausgang::offen ? Geeicht(T, Erste[Rang.front()])
-                                                         : Erste[Rang.front()]);
+        Rat r = Rat_aus(Zuege[Rang.front()], Erste[Rang.front()]);
         r.Abgebrochen = true;
         return r;
     }
-    Chancen c = Genau[*Bester];
-    if (Zuege[*Bester].Ende == Spielausgang::offen) c = Geeicht(T, c);
-    Rat r = Rat_aus(Zuege[*Bester], c);
+    Rat r = Rat_aus(Zuege[*Bester], Genau[*Bester]);
     r.Abgebrochen = Gestoppt;
     return r;
 }

@@ -35,6 +35,9 @@ struct Beratung {
     int Vorausblick = 8;
     // The table to ask; none: the one read from its file on the first question.
     const Wertetafel* Tafel = nullptr;
+    // Above 0: so many games are played out by the rule of thumb from each move looked at, and
+    // their mean of won minus lost makes half of its rank.
+    int Mitspielen = 0;
     // Play out games instead (as without a table), with the settings below.
     bool Simulieren = false;
 

@@ -113,7 +113,8 @@ Chancen Zugchancen(const Wertetafel& Tafel, const Zugfolge& z, Bitbrett Blau) {
 }
 
 Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbrett* Rot_danach,
-                   Spielausgang* Ende) {
+                   Spielausgang* Ende, bool Geeicht) {
+    auto Wert = [&](Chancen c) { return Geeicht ? Tafel.Geeicht(c).Wert() : c.Wert(); };
     const Bitbrett Belegt = Rot | Blau;
     const Bitbrett Frei = Setzbar(Belegt);
     // A stone that wins is the best there is.
@@ -132,7 +133,7 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
     for (Bitbrett b = Frei; b != 0; b &= b - 1) {
         const int a = Niedrigstes_Bit(b);
         if (a < 10) {
-            if (!Gefunden || Beste.Wert() < 0) {
+            if (!Gefunden || Wert(Beste) < 0) {
                 Beste = {0, 0};
                 Gefunden = true;
                 Bestes_Ende = Spielausgang::remis;
@@ -150,7 +151,7 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
                 return Endchancen(Spielausgang::gewonnen);
             }
             if (z < 10) {
-                if (!Gefunden || Beste.Wert() < 0) {
+                if (!Gefunden || Wert(Beste) < 0) {
                     Beste = {0, 0};
                     Gefunden = true;
                     Bestes_Ende = Spielausgang::remis;
@@ -162,7 +163,7 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
             const Bitbrett R2 = Ra | (Eins << z);
             Wertetafel::Merkmale_lesen(R2, Blau, m);
             const Chancen c2 = Tafel.Schaetzen(m);
-            if (!Gefunden || c2.Wert() > Beste.Wert()) {
+            if (!Gefunden || Wert(c2) > Wert(Beste)) {
                 Beste = c2;
                 Gefunden = true;
                 Bestes_Ende = Spielausgang::offen;
@@ -184,7 +185,7 @@ Chancen Vorausschauen(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau) {
         if (e != Spielausgang::offen)
             c = Endchancen(e);
         else
-            c = Bester_Zug(Tafel, Rot, B, nullptr, nullptr);
+            c = Bester_Zug(Tafel, Rot, B, nullptr, nullptr, true);
         g += w.Gewicht * static_cast<double>(std::clamp(c.Gewinn, 0.0F, 1.0F));
         v += w.Gewicht * static_cast<double>(std::clamp(c.Verlust, 0.0F, 1.0F));
     }

@@ -54,12 +54,13 @@ inline Chancen Endchancen(Spielausgang e) {
 }
 
 // The best move after a throw, with the first stone due, by the table alone. Rot_danach gets the
-// red stones after it (unchanged when the move ends the game).
+// red stones after it (unchanged when the move ends the game). Geeicht: moves compared by their
+// chances through the table's curves (the advisor), not as the table gives them (its training).
 Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbrett* Rot_danach,
-                   Spielausgang* Ende);
+                   Spielausgang* Ende, bool Geeicht = false);
 
 // The chances of a board on which a throw is due, looked one throw ahead: every throw, each
-// answered by its best move by the table.
+// answered by its best move by the table and its curves; the chances as the table gives them.
 Chancen Vorausschauen(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau);
 
 Zelle Zelle_aus_Bit(int Bit);

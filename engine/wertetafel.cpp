@@ -73,14 +73,14 @@ Eichkurve::Eichkurve() {
 }
 
 float Eichkurve::operator()(float p) const {
-    if (p <= x[0]) return y[0];
-    for (std::size_t i = 1; i < Punkte; ++i) {
-        if (p < x[i]) {
-            const float t = x[i] > x[i - 1] ? (p - x[i - 1]) / (x[i] - x[i - 1]) : 1.0F;
-            return y[i - 1] + t * (y[i] - y[i - 1]);
-        }
-    }
-    return y[Punkte - 1];
+    // Beyond the points the curve runs on to (0, 0) and (1, 1): it keeps telling moves apart.
+    auto Zwischen = [](float p, float x0, float y0, float x1, float y1) {
+        return x1 > x0 ? y0 + (p - x0) / (x1 - x0) * (y1 - y0) : y1;
+    };
+    if (p <= x[0]) return Zwischen(p, 0, 0, x[0], y[0]);
+    for (std::size_t i = 1; i < Punkte; ++i)
+        if (p < x[i]) return Zwischen(p, x[i - 1], y[i - 1], x[i], y[i]);
+    return Zwischen(p, x[Punkte - 1], y[Punkte - 1], 1, 1);
 }
 
 std::size_t Wertetafel::Eintraege() {
@@ -140,6 +140,11 @@ std::uint64_t Pruefsumme_von(const unsigned char* Daten, std::size_t Laenge) {
         h *= 0x100000001B3ULL;
     }
     return h;
+}
+
+Chancen Wertetafel::Geeicht(Chancen c) const {
+    return {Gewinn_eichung(std::clamp(c.Gewinn, 0.0F, 1.0F)),
+            Verlust_eichung(std::clamp(c.Verlust, 0.0F, 1.0F))};
 }
 
 std::vector<float> Wertetafel::Alle_Zahlen() const {

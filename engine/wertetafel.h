@@ -43,7 +43,8 @@ inline constexpr int Fenster_je_Brett = 140 + 180;  // windows of five, then of 
 // Where a board's windows read their entries: one index per window.
 using Merkmale = std::array<std::uint32_t, Fenster_je_Brett>;
 
-// A rising curve through a few points, flat beyond the first and the last.
+// A rising curve through a few points, and on from the first to (0, 0) and from the last to
+// (1, 1).
 struct Eichkurve {
     static constexpr int Punkte = 10;
     std::array<float, Punkte> x{}, y{};
@@ -81,6 +82,7 @@ public:
 
     // From the chances the advisor works out to those it states.
     Eichkurve Gewinn_eichung, Verlust_eichung;
+    Chancen Geeicht(Chancen c) const;
 
 private:
     std::vector<float> Alle_Zahlen() const;

@@ -15,10 +15,12 @@
 //
 // "eichen" plays games with the advisor itself (engine/berater.h) on that table, on dice of their
 // own that the strength bench never throws, and notes every chance of winning and of losing it
-// works out for a move that does not end the game, beside how the game ended. Grouped by tenths
-// and made to rise (pool adjacent violators), the groups' means become the curves through
-// which the advisor states its chances. Two threads; each game's notes depend only on its
-// number, so the curves do not depend on the threads either.
+// states for a move that does not end the game, beside how the game ended. Grouped by tenths
+// and made to rise (pool adjacent violators), the groups' means correct the curves through
+// which the advisor compares its moves and states its chances. As the curves change the play,
+// it is run twice: once on the fresh table, once more on the curves of the first run. Two
+// threads; each game's notes depend only on its number, so the curves do not depend on the
+// threads either.
 
 #include <algorithm>
 #include <atomic>
@@ -172,15 +174,32 @@ Eichkurve Kurve(const std::vector<std::pair<float, bool>>& Paare) {
     return k;
 }
 
+// First the old curve, then the new one: the new one's points moved back through the old one
+// (which rises, so bisection finds where it reaches a value).
+Eichkurve Nach(const Eichkurve& Alt, const Eichkurve& Neu) {
+    Eichkurve k;
+    for (std::size_t i = 0; i < Eichkurve::Punkte; ++i) {
+        float lo = 0, hi = 1;
+        for (int n = 0; n < 40; ++n) {
+            const float m = (lo + hi) / 2;
+            (Alt(m) < Neu.x[i] ? lo : hi) = m;
+        }
+        k.x[i] = hi;
+        k.y[i] = Neu.y[i];
+    }
+    return k;
+}
+
 int Eichen(const char* Datei, int Partien) {
     Wertetafel T;
     if (auto Fehler = T.Laden(Datei)) {
         std::fprintf(stderr, "%s\n", Fehler->c_str());
         return 1;
     }
-    // Measured as worked out, not through curves measured before.
-    T.Gewinn_eichung = Eichkurve{};
-    T.Verlust_eichung = Eichkurve{};
+    // The advisor plays and states through the curves the file holds (at first the line y = x):
+    // they change which moves it takes. The notes are what it states; the new curves are the
+    // old ones followed by what the notes are seen to be worth.
+    const Eichkurve Alt_Gewinn = T.Gewinn_eichung, Alt_Verlust = T.Verlust_eichung;
     std::vector<std::vector<Notiz>> Notizen(static_cast<std::size_t>(Partien));
     std::vector<Spielausgang> Enden(static_cast<std::size_t>(Partien));
     std::atomic<int> Naechste{0};
@@ -205,8 +224,8 @@ int Eichen(const char* Datei, int Partien) {
             Verluste.emplace_back(n.Verlust, Enden[i] == Spielausgang::verloren);
         }
     }
-    T.Gewinn_eichung = Kurve(Gewinne);
-    T.Verlust_eichung = Kurve(Verluste);
+    T.Gewinn_eichung = Nach(Alt_Gewinn, Kurve(Gewinne));
+    T.Verlust_eichung = Nach(Alt_Verlust, Kurve(Verluste));
     std::printf("%d games by the advisor: won %.1f%%, lost %.1f%%; %zu notes\n", Partien,
                 100.0 * Gewonnen / Partien, 100.0 * Verloren / Partien, Gewinne.size());
     for (const auto* k : {&T.Gewinn_eichung, &T.Verlust_eichung}) {
