@@ -151,7 +151,9 @@ BENCHMARK(BM_Faustregel_Partie);
 // Every position with a first stone due in games 1 to Partien played by the advisor itself,
 // asked again with the default settings (two threads) while two other threads keep both cores
 // busy: the hint's answer on a machine that is doing something else.
-int Zeiten(int Partien) {
+int Zeiten(int Partien, bool Simulieren) {
+    Beratung Fuer_die_Zeit;
+    Fuer_die_Zeit.Simulieren = Simulieren;
     std::vector<Spielzustand> Stellungen;
     for (int k = 1; k <= Partien; ++k)
         Partie(static_cast<std::uint64_t>(k), [&](const Spielzustand& Z, int) {
@@ -171,7 +173,7 @@ int Zeiten(int Partien) {
     std::array<std::vector<double>, 3> ms;
     for (const Spielzustand& Z : Stellungen) {
         const auto a = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(Berater_fragen(Z));
+        benchmark::DoNotOptimize(Berater_fragen(Z, Fuer_die_Zeit));
         const double t =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
         const int n = Steine(Z);
@@ -328,18 +330,6 @@ int Staerke(int Partien, int Simulationen, int Kandidaten) {
                                     return r.Vorschlag;
                                 },
                                 true});
-    if (const char* m = std::getenv("VARNEL_MITSPIELEN"))
-        Spielerliste.push_back({"table + games",
-                                [m_n = std::atoi(m), Saat_aus](const Spielzustand& Z, int n) {
-                                    Beratung E;
-                                    E.Mitspielen = m_n;
-                                    E.Faeden = 1;
-                                    E.Saat = Saat_aus(Z, n);
-                                    const Rat r = Berater_fragen(Z, E);
-                                    Angesagt.push_back(r.Gewinn);
-                                    return r.Vorschlag;
-                                },
-                                true});
     Spielerliste.push_back({"advisor",
                             [=](const Spielzustand& Z, int n) {
                                 Beratung E;
@@ -385,7 +375,8 @@ int main(int argc, char** argv) {
         return Staerke(Partien, Simulationen, Kandidaten);
     }
     if (argc >= 2 && std::string_view(argv[1]) == "zeiten")
-        return Zeiten(argc >= 3 ? std::atoi(argv[2]) : 40);
+        return Zeiten(argc >= 3 ? std::atoi(argv[2]) : 40,
+                      argc >= 4 && std::string_view(argv[3]) == "simulieren");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -360,28 +360,10 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
         Arbeiten();
     }
 
-    // Games played out by the rule of thumb from the moves looked at, half of the ranking.
-    std::vector<double> Rangwert(Zuege.size());
-    for (std::size_t i = 0; i < Zuege.size(); ++i) Rangwert[i] = Genau[i].Wert();
-    if (E.Mitspielen > 0 && !Gestoppt) {
-        Tisch Ti;
-        std::vector<Kandidat> K;
-        for (std::size_t i : Genauer) {
-            Ti.Zug_setzen(Z, Zug_aus(Zuege[i]));
-            K.push_back({Zug_aus(Zuege[i]), Ti.Zustand(), {}});
-        }
-        std::vector<std::size_t> Alle(K.size());
-        std::iota(Alle.begin(), Alle.end(), std::size_t{0});
-        if (Runde_spielen(K, Alle, 0, E.Mitspielen, E, Halt)) {
-            for (std::size_t k = 0; k < K.size(); ++k)
-                Rangwert[Genauer[k]] = (Rangwert[Genauer[k]] + K[k].Ergebnis.Wert()) / 2;
-        }
-    }
-
     // Ties go to the move the table alone rated higher.
     std::optional<std::size_t> Bester;
     for (std::size_t i : Rang)
-        if (Fertig[i] && (!Bester || Rangwert[i] > Rangwert[*Bester])) Bester = i;
+        if (Fertig[i] && (!Bester || Genau[i].Wert() > Genau[*Bester].Wert())) Bester = i;
     if (!Bester) {
         Rat r = Rat_aus(Zuege[Rang.front()], Erste[Rang.front()]);
         r.Abgebrochen = true;
@@ -412,7 +394,7 @@ const Geladene_Tafel& Tafel_laden() {
             t.Hinweis = *Fehler;
             std::fprintf(stderr,
                          "varnel: the hint's value table is not used: %s; the hint plays out "
-                         "games instead, more slowly and less well.\n",
+                         "games instead, which takes longer.\n",
                          Fehler->c_str());
         } else {
             t.Tafel = std::move(w);

@@ -31,18 +31,15 @@ class Wertetafel;
 
 struct Beratung {
     // Moves, those the table rates best, that are looked at throw by throw. The default answers
-    // in well under 200 ms on two busy cores (see bench/berater_bench.cpp).
+    // within 200 ms at the 95th percentile on two busy cores (bench/berater_bench.cpp, zeiten).
     int Vorausblick = 8;
     // The table to ask; none: the one read from its file on the first question.
     const Wertetafel* Tafel = nullptr;
-    // Above 0: so many games are played out by the rule of thumb from each move looked at, and
-    // their mean of won minus lost makes half of its rank.
-    int Mitspielen = 0;
     // Play out games instead (as without a table), with the settings below.
     bool Simulieren = false;
 
-    // Simulated games in all, spread over the candidates. The default answers in well under
-    // 200 ms on two cores (see bench/berater_bench.cpp).
+    // Simulated games in all, spread over the candidates. The default takes about 350 ms at the
+    // 95th percentile on two busy cores, well under 200 ms on idle ones.
     int Simulationen = 6000;
     // Only this many of the candidate moves, those the rule of thumb rates best, are simulated
     // (0: all of them).
@@ -54,15 +51,15 @@ struct Beratung {
 struct Rat {
     bool Gueltig = false;  // false while a throw is due: there is nothing to advise
     Zug Vorschlag;
-    // Estimated chances of the advised move, from its simulated games (exact when the move ends
-    // the game at once); they add up to 1.
+    // Estimated chances of the advised move, from the table's look ahead through its curves or
+    // from its simulated games (exact when the move ends the game at once); they add up to 1.
     double Gewinn = 0;
     double Remis = 0;
     double Verlust = 0;
     int Simulationen = 0;  // games behind these chances; 0 when the move ends the game or
                            // when the chances come from the table
-    // Stopped early: the advice is the best found so far and may rest on few games (or on the
-    // rule of thumb alone, with all chances 0, when no game was finished).
+    // Stopped early: the advice is the best found so far and may rest on few games or on the
+    // table alone (or on the rule of thumb alone, with all chances 0, when no game was finished).
     bool Abgebrochen = false;
 };
 

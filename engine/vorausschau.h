@@ -8,7 +8,7 @@
 // messages. The board after a throw does not depend on the order of the dice: each column takes
 // as many stones as numbers name it, as far as it has room, and the outcome is read from the
 // board after the third stone. So a throw is the set of its three numbers, and the 216 equally
-// likely faces of the three dice come down to a few dozen such sets.
+// likely faces of the three dice come down to 135 such sets.
 
 #include <cstdint>
 #include <vector>
