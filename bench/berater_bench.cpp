@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The advisor: how long it takes to answer, and how well it plays.
+// The advisor: how long it takes to answer, how well it plays, and how honest its chances are.
 //
 // Build in Release and run:
 //     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNEL_BENCH=ON
 //           -DVARNEL_TESTS=OFF
 //     ninja -C build-bench berater_bench
 //     build-bench/bench/berater_bench                 answer times (Google Benchmark)
+//     build-bench/bench/berater_bench zeiten [Partien]
+//                                                     answer times over every position of
+//                                                     that many games, early, middle and late,
+//                                                     with two busy threads beside it: median,
+//                                                     95th percentile, slowest
 //     build-bench/bench/berater_bench staerke [Partien] [Simulationen] [Kandidaten]
 //                                                     whole games by the random player, the
-//                                                     rule of thumb and the advisor, side by side
+//                                                     rule of thumb, the advisor's simulated
+//                                                     games and the advisor as the hint asks it,
+//                                                     side by side; then the advisor's stated
+//                                                     chances of winning against its wins
 //
 // The answer times use the advisor's default settings, on two threads. The strength run plays
-// every game with the same dice for all three players (game k has seed k), two games at a
-// time, with the advisor on one thread each and, by default, 2000 simulated games per answer
-// instead of the default's 6000 so that the run ends within the hour.
+// every game with the same dice for all players (game k has seed k), two games at a time, each
+// advisor on one thread; the advisor with the hint's settings, the simulating one with 2000
+// simulated games per answer (Simulationen; 0 leaves it out, it is by far the slowest) over the
+// Kandidaten best moves by the rule of thumb.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -35,6 +45,7 @@
 #include "engine/berater.h"
 #include "engine/spiel.h"
 #include "engine/spielzustand.h"
+#include "engine/vorausschau.h"
 #include "engine/wuerfel.h"
 
 namespace {
@@ -97,10 +108,11 @@ Spielzustand Stellung_mit(int Mindestens) {
             // position is answered by that at once, without simulating.
             for (const Zelle& c : Erlaubte_Steine(Z))
                 if (c.Zeile == 1) return true;
-            // So is a win; the advisor then plays no game, which one game is enough to see.
-            Beratung Ein_Spiel;
-            Ein_Spiel.Simulationen = 1;
-            if (Berater_fragen(Z, Ein_Spiel).Simulationen == 0) return true;
+            // So is a win, without looking further.
+            std::vector<Zugfolge> Zuege;
+            Zuege_sammeln(Z.Feld_Spieler.Bits(), Z.Feld_Wuerfel.Bits(), -1, Zuege);
+            for (const Zugfolge& f : Zuege)
+                if (f.Ende == Spielausgang::gewonnen) return true;
             Gefunden = Z;
             return true;
         });
@@ -134,6 +146,65 @@ void BM_Faustregel_Partie(benchmark::State& state) {
 }
 BENCHMARK(BM_Faustregel_Partie);
 
+// --- Answer times over many positions ------------------------------------------------------
+
+// Every position with a first stone due in games 1 to Partien played by the advisor itself,
+// asked again with the default settings (two threads) while two other threads keep both cores
+// busy: the hint's answer on a machine that is doing something else.
+int Zeiten(int Partien, bool Simulieren) {
+    Beratung Fuer_die_Zeit;
+    Fuer_die_Zeit.Simulieren = Simulieren;
+    std::vector<Spielzustand> Stellungen;
+    for (int k = 1; k <= Partien; ++k)
+        Partie(static_cast<std::uint64_t>(k), [&](const Spielzustand& Z, int) {
+            Stellungen.push_back(Z);
+            Beratung E;
+            E.Faeden = 1;
+            return Berater_fragen(Z, E).Vorschlag;
+        });
+    std::atomic<bool> Ende{false};
+    std::vector<std::jthread> Last;
+    for (int i = 0; i < 2; ++i)
+        Last.emplace_back([&] {
+            volatile std::uint64_t x = 1;
+            while (!Ende) x = x * 6364136223846793005ULL + 1;
+        });
+    // Early: up to 15 stones; middle: up to 35; late: more.
+    std::array<std::vector<double>, 3> ms;
+    for (const Spielzustand& Z : Stellungen) {
+        const auto a = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Berater_fragen(Z, Fuer_die_Zeit));
+        const double t =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+        const int n = Steine(Z);
+        ms[n <= 15 ? 0 : n <= 35 ? 1 : 2].push_back(t);
+    }
+    Ende = true;
+    std::printf(
+        "Answer times with the default settings, two other busy threads beside, over the "
+        "positions of %d games played by the advisor.\n\n",
+        Partien);
+    std::printf("%-22s %9s %9s %9s %9s\n", "stones on the board", "answers", "median", "95%",
+                "slowest");
+    const char* Namen[] = {"early (up to 15)", "middle (16 to 35)", "late (36 and more)"};
+    std::vector<double> Alle;
+    auto Zeile = [](const char* Name, std::vector<double> v) {
+        if (v.empty()) return;
+        std::sort(v.begin(), v.end());
+        auto Q = [&](double q) {
+            return v[std::min(v.size() - 1, static_cast<std::size_t>(q * v.size()))];
+        };
+        std::printf("%-22s %9zu %6.1f ms %6.1f ms %6.1f ms\n", Name, v.size(), Q(0.5), Q(0.95),
+                    v.back());
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        Zeile(Namen[i], ms[i]);
+        Alle.insert(Alle.end(), ms[i].begin(), ms[i].end());
+    }
+    Zeile("all", Alle);
+    return 0;
+}
+
 // --- Strength -------------------------------------------------------------------------------
 
 struct Bilanz {
@@ -153,74 +224,144 @@ std::string Anteil(std::int64_t k, std::int64_t n) {
     return Text;
 }
 
+// The chances of winning a player stated during the game being played on this thread.
+thread_local std::vector<double> Angesagt;
+
+// Stated chances by tenths: how many, their mean, and how many of their games were won.
+struct Eichung {
+    std::array<std::int64_t, 10> Anzahl{}, Gewonnen{};
+    std::array<double, 10> Summe{};
+    void Zaehlen(double p, bool gewonnen) {
+        const auto i = static_cast<std::size_t>(std::clamp(static_cast<int>(p * 10), 0, 9));
+        ++Anzahl[i];
+        Summe[i] += p;
+        Gewonnen[i] += gewonnen;
+    }
+    Eichung& operator+=(const Eichung& e) {
+        for (std::size_t i = 0; i < 10; ++i) {
+            Anzahl[i] += e.Anzahl[i];
+            Gewonnen[i] += e.Gewonnen[i];
+            Summe[i] += e.Summe[i];
+        }
+        return *this;
+    }
+};
+
 // Games 1 to Partien, two at a time; the sum does not depend on which thread played which game.
-Bilanz Spielen(int Partien, const Spieler& Wer) {
+Bilanz Spielen(int Partien, const Spieler& Wer, Eichung& Eich) {
     std::atomic<int> Naechste{1};
     std::array<Bilanz, 2> Je_Faden{};
-    auto Arbeiten = [&](Bilanz& B) {
+    std::array<Eichung, 2> Eich_je_Faden{};
+    auto Arbeiten = [&](std::size_t f) {
+        Bilanz& B = Je_Faden[f];
         for (int k; (k = Naechste.fetch_add(1)) <= Partien;) {
+            Angesagt.clear();
             const int e = Partie(static_cast<std::uint64_t>(k), Wer);
             (e > 0 ? B.Gewonnen : e < 0 ? B.Verloren : B.Remis)++;
+            for (double p : Angesagt) Eich_je_Faden[f].Zaehlen(p, e > 0);
         }
     };
     {
-        std::jthread Zweiter(Arbeiten, std::ref(Je_Faden[1]));
-        Arbeiten(Je_Faden[0]);
+        std::jthread Zweiter(Arbeiten, std::size_t{1});
+        Arbeiten(0);
     }
+    Eich += Eich_je_Faden[0];
+    Eich += Eich_je_Faden[1];
     return {Je_Faden[0].Gewonnen + Je_Faden[1].Gewonnen, Je_Faden[0].Remis + Je_Faden[1].Remis,
             Je_Faden[0].Verloren + Je_Faden[1].Verloren};
 }
 
-int Staerke(int Partien, int Simulationen, int Kandidaten) {
-    const std::vector<std::pair<const char*, Spieler>> Spielerliste = {
-        {"random",
-         [](const Spielzustand& Z, int n) {
-             // Its own numbers, from the position, so that the dice stay the same as for the
-             // others.
-             std::mt19937_64 g(Z.Feld_Spieler.Bits() ^ (Z.Feld_Wuerfel.Bits() >> 7) ^
-                               static_cast<std::uint64_t>(n));
-             auto Zufaellig = [&](const Spielzustand& S) {
-                 const std::vector<Zelle> e = Erlaubte_Steine(S);
-                 return e[g() % e.size()];
-             };
-             Zug z{Zufaellig(Z), std::nullopt};
-             Spielzustand Nach = Z;
-             Nach.Feld_Spieler.setzen(z.Erster.Zeile, z.Erster.Spalte);
-             Nach.Zweiter_Zug = true;
-             Nach.Zug1_Zeile = z.Erster.Zeile;
-             Nach.Zug1_Spalte = z.Erster.Spalte;
-             if (z.Erster.Zeile > 1) z.Zweiter = Zufaellig(Nach);
-             return z;
-         }},
-        {"rule of thumb", Nach_Faustregel},
-        {"advisor",
-         [Simulationen, Kandidaten](const Spielzustand& Z, int n) {
-             Beratung E;
-             E.Simulationen = Simulationen;
-             E.Kandidaten = Kandidaten;
-             E.Faeden = 1;
-             E.Saat = Z.Feld_Spieler.Bits() ^ (Z.Feld_Wuerfel.Bits() >> 7) ^
-                      static_cast<std::uint64_t>(n);
-             return Berater_fragen(Z, E).Vorschlag;
-         }},
+Zug Zufallszug(const Spielzustand& Z, int n) {
+    // Its own numbers, from the position, so that the dice stay the same as for the others.
+    std::mt19937_64 g(Z.Feld_Spieler.Bits() ^ (Z.Feld_Wuerfel.Bits() >> 7) ^
+                      static_cast<std::uint64_t>(n));
+    auto Zufaellig = [&](const Spielzustand& S) {
+        const std::vector<Zelle> e = Erlaubte_Steine(S);
+        return e[g() % e.size()];
     };
+    Zug z{Zufaellig(Z), std::nullopt};
+    Spielzustand Nach = Z;
+    Nach.Feld_Spieler.setzen(z.Erster.Zeile, z.Erster.Spalte);
+    Nach.Zweiter_Zug = true;
+    Nach.Zug1_Zeile = z.Erster.Zeile;
+    Nach.Zug1_Spalte = z.Erster.Spalte;
+    if (z.Erster.Zeile > 1) z.Zweiter = Zufaellig(Nach);
+    return z;
+}
+
+void Eichung_drucken(const char* Name, const Eichung& E) {
+    std::printf("\n%s: stated chance of winning against the share of those games won\n", Name);
+    std::printf("%-10s %8s %8s %-22s %s\n", "stated", "answers", "mean", "won", "off by");
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (E.Anzahl[i] == 0) continue;
+        const double Mittel = E.Summe[i] / E.Anzahl[i];
+        const double Beob = static_cast<double>(E.Gewonnen[i]) / E.Anzahl[i];
+        std::printf("%3zu-%3zu%%   %8lld %7.1f%% %-22s %+5.1f%s\n", 10 * i, 10 * i + 10,
+                    static_cast<long long>(E.Anzahl[i]), 100 * Mittel,
+                    Anteil(E.Gewonnen[i], E.Anzahl[i]).c_str(), 100 * (Beob - Mittel),
+                    E.Anzahl[i] < 50 ? "  (fewer than 50)" : "");
+    }
+}
+
+int Staerke(int Partien, int Simulationen, int Kandidaten) {
+    auto Saat_aus = [](const Spielzustand& Z, int n) {
+        return Z.Feld_Spieler.Bits() ^ (Z.Feld_Wuerfel.Bits() >> 7) ^ static_cast<std::uint64_t>(n);
+    };
+    struct Eintrag {
+        const char* Name;
+        Spieler Wer;
+        bool Eichen;
+    };
+    std::vector<Eintrag> Spielerliste = {
+        {"random", Zufallszug, false},
+        {"rule of thumb", Nach_Faustregel, false},
+    };
+    if (Simulationen > 0)
+        Spielerliste.push_back({"simulating",
+                                [=](const Spielzustand& Z, int n) {
+                                    Beratung E;
+                                    E.Simulieren = true;
+                                    E.Simulationen = Simulationen;
+                                    E.Kandidaten = Kandidaten;
+                                    E.Faeden = 1;
+                                    E.Saat = Saat_aus(Z, n);
+                                    const Rat r = Berater_fragen(Z, E);
+                                    Angesagt.push_back(r.Gewinn);
+                                    return r.Vorschlag;
+                                },
+                                true});
+    Spielerliste.push_back({"advisor",
+                            [=](const Spielzustand& Z, int n) {
+                                Beratung E;
+                                E.Faeden = 1;
+                                E.Saat = Saat_aus(Z, n);
+                                const Rat r = Berater_fragen(Z, E);
+                                Angesagt.push_back(r.Gewinn);
+                                return r.Vorschlag;
+                            },
+                            true});
+    const Wertetafel* T = Wertetafel_des_Beraters();
     std::printf(
-        "%d games each, the same dice for every player; advisor with %d simulated games "
-        "over at most %d candidates per answer.\nShares with 95%% intervals (Wilson).\n\n",
-        Partien, Simulationen, Kandidaten);
+        "%d games each, the same dice for every player; the advisor %s, looking %d moves a throw "
+        "ahead;\nthe simulating advisor with %d simulated games over at most %d candidates per "
+        "answer.\nShares with 95%% intervals (Wilson).\n\n",
+        Partien, T ? "with its value table" : "WITHOUT its value table (simulating)",
+        Beratung{}.Vorausblick, Simulationen, Kandidaten);
     std::printf("%-14s %-22s %-22s %-22s %s\n", "player", "won", "drawn", "lost", "seconds");
-    for (const auto& [Name, Wer] : Spielerliste) {
-        // 0 simulations: the two quick players only.
-        if (Simulationen <= 0 && Name == std::string_view("advisor")) continue;
+    std::vector<std::pair<const char*, Eichung>> Eichungen;
+    for (const auto& [Name, Wer, Eichen] : Spielerliste) {
         const auto Anfang = std::chrono::steady_clock::now();
-        const Bilanz B = Spielen(Partien, Wer);
+        Eichung Eich;
+        const Bilanz B = Spielen(Partien, Wer, Eich);
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - Anfang).count();
         std::printf("%-14s %-22s %-22s %-22s %.0f\n", Name, Anteil(B.Gewonnen, B.Partien()).c_str(),
                     Anteil(B.Remis, B.Partien()).c_str(), Anteil(B.Verloren, B.Partien()).c_str(),
                     s);
         std::fflush(stdout);
+        if (Eichen) Eichungen.emplace_back(Name, Eich);
     }
+    for (const auto& [Name, E] : Eichungen) Eichung_drucken(Name, E);
     return 0;
 }
 
@@ -228,11 +369,14 @@ int Staerke(int Partien, int Simulationen, int Kandidaten) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "staerke") {
-        const int Partien = argc >= 3 ? std::atoi(argv[2]) : 10000;
+        const int Partien = argc >= 3 ? std::atoi(argv[2]) : 1000;
         const int Simulationen = argc >= 4 ? std::atoi(argv[3]) : 2000;
         const int Kandidaten = argc >= 5 ? std::atoi(argv[4]) : Beratung{}.Kandidaten;
         return Staerke(Partien, Simulationen, Kandidaten);
     }
+    if (argc >= 2 && std::string_view(argv[1]) == "zeiten")
+        return Zeiten(argc >= 3 ? std::atoi(argv[2]) : 40,
+                      argc >= 4 && std::string_view(argv[3]) == "simulieren");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

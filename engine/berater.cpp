@@ -6,11 +6,16 @@
 #include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
 #include "engine/spiel.h"
+#include "engine/vorausschau.h"
+#include "engine/wertetafel.h"
 #include "engine/wuerfel.h"
 
 namespace {
@@ -215,7 +220,7 @@ Rat Rat_aus(const Zug& z, const Zaehler& c) {
 
 }  // namespace
 
-Rat Berater_fragen(const Spielzustand& Z, const Beratung& E, std::stop_token Halt) {
+Rat Berater_simulieren(const Spielzustand& Z, const Beratung& E, std::stop_token Halt) {
     if (!Z.Spieler) return {};
 
     Tisch T;
@@ -271,4 +276,150 @@ Rat Berater_fragen(const Spielzustand& Z, const Beratung& E, std::stop_token Hal
     Rat r = Rat_aus(Bester.z, Bester.Ergebnis);
     r.Abgebrochen = Gestoppt;
     return r;
+}
+
+namespace {
+
+Zug Zug_aus(const Zugfolge& f) {
+    Zug z{Zelle_aus_Bit(f.Erster), std::nullopt};
+    if (f.Zweiter >= 0) z.Zweiter = Zelle_aus_Bit(f.Zweiter);
+    return z;
+}
+
+Rat Rat_aus(const Zugfolge& f, Chancen c) {
+    Rat r;
+    r.Gueltig = true;
+    r.Vorschlag = Zug_aus(f);
+    // The table's sums are not bound to [0, 1] by themselves.
+    double g = std::clamp(static_cast<double>(c.Gewinn), 0.0, 1.0);
+    double v = std::clamp(static_cast<double>(c.Verlust), 0.0, 1.0);
+    if (g + v > 1) {
+        const double s = g + v;
+        g /= s;
+        v /= s;
+    }
+    r.Gewinn = g;
+    r.Verlust = v;
+    r.Remis = std::max(0.0, 1 - g - v);  // not a rounding error below 0
+    return r;
+}
+
+// What the advisor works out, turned into what it has been seen to win and lose.
+Chancen Geeicht(const Wertetafel& T, Chancen c) {
+    return T.Geeicht(c);
+}
+
+Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E,
+                   const std::stop_token& Halt) {
+    const Bitbrett Rot = Z.Feld_Spieler.Bits();
+    const Bitbrett Blau = Z.Feld_Wuerfel.Bits();
+    const int Erster = Z.Zweiter_Zug ? Raster::Bit(Z.Zug1_Zeile, Z.Zug1_Spalte) : -1;
+    std::vector<Zugfolge> Zuege;
+    Zuege_sammeln(Rot, Blau, Erster, Zuege);
+    if (Zuege.empty()) return {};  // not on a board the rules leave
+
+    // First by the table alone; a move that ends the game is exact already.
+    std::vector<Chancen> Erste(Zuege.size());
+    for (std::size_t i = 0; i < Zuege.size(); ++i) {
+        if (Zuege[i].Ende == Spielausgang::gewonnen) return Rat_aus(Zuege[i], Erste[i] = {1, 0});
+        Erste[i] = Zuege[i].Ende == Spielausgang::offen ? Geeicht(T, Zugchancen(T, Zuege[i], Blau))
+                                                        : Endchancen(Zuege[i].Ende);
+    }
+    std::vector<std::size_t> Rang(Zuege.size());
+    std::iota(Rang.begin(), Rang.end(), std::size_t{0});
+    std::stable_sort(Rang.begin(), Rang.end(), [&](std::size_t a, std::size_t b) {
+        return Erste[a].Wert() > Erste[b].Wert();
+    });
+
+    // The best of the open moves, throw by throw; the ends stay as they are.
+    std::vector<std::size_t> Genauer;
+    for (std::size_t i : Rang)
+        if (Zuege[i].Ende == Spielausgang::offen &&
+            Genauer.size() < static_cast<std::size_t>(std::max(1, E.Vorausblick)))
+            Genauer.push_back(i);
+    std::vector<Chancen> Genau = Erste;
+    std::vector<char> Fertig(Zuege.size(), 0);
+    for (std::size_t i = 0; i < Zuege.size(); ++i) Fertig[i] = Zuege[i].Ende != Spielausgang::offen;
+    std::atomic<std::size_t> Naechster{0};
+    std::atomic<bool> Gestoppt{false};
+    auto Arbeiten = [&] {
+        for (std::size_t k; (k = Naechster.fetch_add(1)) < Genauer.size();) {
+            if (Halt.stop_requested()) {
+                Gestoppt = true;
+                return;
+            }
+            const std::size_t i = Genauer[k];
+            Genau[i] = Geeicht(T, Vorausschauen(T, Zuege[i].Rot, Blau));
+            Fertig[i] = 1;
+        }
+    };
+    {
+        std::vector<std::jthread> Helfer;
+        for (int f = 1; f < std::min<int>(E.Faeden, static_cast<int>(Genauer.size())); ++f)
+            Helfer.emplace_back(Arbeiten);
+        Arbeiten();
+    }
+
+    // Ties go to the move the table alone rated higher.
+    std::optional<std::size_t> Bester;
+    for (std::size_t i : Rang)
+        if (Fertig[i] && (!Bester || Genau[i].Wert() > Genau[*Bester].Wert())) Bester = i;
+    if (!Bester) {
+        Rat r = Rat_aus(Zuege[Rang.front()], Erste[Rang.front()]);
+        r.Abgebrochen = true;
+        return r;
+    }
+    Rat r = Rat_aus(Zuege[*Bester], Genau[*Bester]);
+    r.Abgebrochen = Gestoppt;
+    return r;
+}
+
+struct Geladene_Tafel {
+    std::optional<Wertetafel> Tafel;
+    std::string Hinweis;
+};
+
+const Geladene_Tafel& Tafel_laden() {
+    static const Geladene_Tafel g = [] {
+        Geladene_Tafel t;
+        // Installed, the program lies in a folder beside share/ (/usr/games/varnel and
+        // /usr/share/varnel/...), whatever the prefix.
+        std::error_code f;
+        std::filesystem::path Datei =
+            std::filesystem::read_symlink("/proc/self/exe", f).parent_path().parent_path() /
+            VARNEL_WERTETAFEL_INSTALLIERT;
+        if (f || !std::filesystem::exists(Datei, f)) Datei = VARNEL_WERTETAFEL_QUELLE;
+        Wertetafel w;
+        if (auto Fehler = w.Laden(Datei)) {
+            t.Hinweis = *Fehler;
+            std::fprintf(stderr,
+                         "varnel: the hint's value table is not used: %s; the hint plays out "
+                         "games instead, which takes longer.\n",
+                         Fehler->c_str());
+        } else {
+            t.Tafel = std::move(w);
+        }
+        return t;
+    }();
+    return g;
+}
+
+}  // namespace
+
+const Wertetafel* Wertetafel_des_Beraters() {
+    const Geladene_Tafel& g = Tafel_laden();
+    return g.Tafel ? &*g.Tafel : nullptr;
+}
+
+const std::string& Wertetafel_Hinweis() {
+    return Tafel_laden().Hinweis;
+}
+
+Rat Berater_fragen(const Spielzustand& Z, const Beratung& E, std::stop_token Halt) {
+    if (!Z.Spieler) return {};
+    if (!E.Simulieren) {
+        const Wertetafel* T = E.Tafel ? E.Tafel : Wertetafel_des_Beraters();
+        if (T) return Vorausschauend(*T, Z, E, Halt);
+    }
+    return Berater_simulieren(Z, E, std::move(Halt));
 }

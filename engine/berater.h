@@ -1,28 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The advisor: which stone to set, found by playing the rest of the game many times over.
+// The advisor: which stone to set.
 //
-// Every candidate (a single stone when the second stone of a turn is due, an ordered pair of
-// stones when the first is due) is played on a copy of the state through the engine's own
-// Stein_setzen and Wuerfeln, with a display that shows nothing, a record book that keeps
-// nothing and the advisor's own seeded dice; after it, both sides play on, the player by the
-// rule of thumb (engine/faustregel.h), until the game ends. The candidate with the best mean of won
-// minus lost games is advised: that order is the order of the score percentage (a draw counts half)
-// and of the money game alike.
+// It looks one throw ahead. Every move (a single stone when the second stone of a turn is due,
+// a pair when the first is due) leads to a board on which the dice throw next; a learned value
+// table (engine/wertetafel.h) rates those boards, and the few moves it rates best are then
+// looked at throw by throw: for each of the dice's throws, weighted by how often the dice show
+// it, the game's end it makes or the best answer to it by the table. The move with the best
+// expected won minus lost is advised, the order of the score percentage (a draw counts half)
+// and of the money game alike, and the chances shown are those of that expectation.
 //
-// Nothing here touches a window or a file; the advisor may run on any thread and is stopped
-// through a std::stop_token, which it looks at between two simulated games.
+// The table is read from its file on the first question, not before. When the file is missing
+// or does not pass its checks, the advisor says so once on the standard error and answers as it
+// did before the table: by playing the rest of the game many times over from each candidate,
+// the player by the rule of thumb (engine/faustregel.h), the dice from the advisor's own seed,
+// through the engine's own Stein_setzen and Wuerfeln. That way stays as Berater_simulieren.
+//
+// Nothing here touches a window; the advisor may run on any thread and is stopped through a
+// std::stop_token, which it looks at between two candidates or two simulated games.
 
 #include <cstdint>
 #include <stop_token>
+#include <string>
 
 #include "engine/faustregel.h"
 #include "engine/spielzustand.h"
 
+class Wertetafel;
+
 struct Beratung {
-    // Simulated games in all, spread over the candidates. The default answers in well under
-    // 200 ms on two cores (see bench/berater_bench.cpp).
+    // Moves, those the table rates best, that are looked at throw by throw. The default answers
+    // within 200 ms at the 95th percentile on two busy cores (bench/berater_bench.cpp, zeiten).
+    int Vorausblick = 8;
+    // The table to ask; none: the one read from its file on the first question.
+    const Wertetafel* Tafel = nullptr;
+    // Play out games instead (as without a table), with the settings below.
+    bool Simulieren = false;
+
+    // Simulated games in all, spread over the candidates. The default takes about 350 ms at the
+    // 95th percentile on two busy cores, well under 200 ms on idle ones.
     int Simulationen = 6000;
     // Only this many of the candidate moves, those the rule of thumb rates best, are simulated
     // (0: all of them).
@@ -34,14 +51,15 @@ struct Beratung {
 struct Rat {
     bool Gueltig = false;  // false while a throw is due: there is nothing to advise
     Zug Vorschlag;
-    // Estimated chances of the advised move, from its simulated games (exact when the move ends
-    // the game at once); they add up to 1.
+    // Estimated chances of the advised move, from the table's look ahead through its curves or
+    // from its simulated games (exact when the move ends the game at once); they add up to 1.
     double Gewinn = 0;
     double Remis = 0;
     double Verlust = 0;
-    int Simulationen = 0;  // games behind these chances; 0 when the move ends the game
-    // Stopped early: the advice is the best found so far and may rest on few games (or on the
-    // rule of thumb alone, with all chances 0, when no game was finished).
+    int Simulationen = 0;  // games behind these chances; 0 when the move ends the game or
+                           // when the chances come from the table
+    // Stopped early: the advice is the best found so far and may rest on few games or on the
+    // table alone (or on the rule of thumb alone, with all chances 0, when no game was finished).
     bool Abgebrochen = false;
 };
 
@@ -49,3 +67,13 @@ struct Rat {
 // threads and however they are scheduled.
 Rat Berater_fragen(const Spielzustand& Zustand, const Beratung& Einstellungen = {},
                    std::stop_token Halt = {});
+// The advisor without its table: simulated games only.
+Rat Berater_simulieren(const Spielzustand& Zustand, const Beratung& Einstellungen = {},
+                       std::stop_token Halt = {});
+
+// The advisor's table, read on the first call from the first of these files that exists: the
+// installed one (share/varnel/ beside the program's folder), then the one in the source tree. Null
+// when neither can be used; the reason is then in Wertetafel_Hinweis() and was written once to the
+// standard error.
+const Wertetafel* Wertetafel_des_Beraters();
+const std::string& Wertetafel_Hinweis();

@@ -10,9 +10,13 @@
 
 namespace {
 
+// Both ways of advising: looking a throw ahead with the table, and simulated games.
+constexpr std::array<bool, 2> Beide_Wege = {false, true};
+
 // Small budgets: the cases below are decided by far more than the noise of a few hundred games.
-Beratung Knapp(std::uint64_t Saat = 7) {
+Beratung Knapp(std::uint64_t Saat = 7, bool Simulieren = true) {
     Beratung E;
+    E.Simulieren = Simulieren;
     E.Simulationen = 600;
     E.Kandidaten = 8;
     E.Saat = Saat;
@@ -116,18 +120,21 @@ TEST(Berater, RatUndFaustregelSetzenNurSteineDieDieEngineNimmt) {
         // The advisor is slower: every fifth state is enough to meet the early, middle and late
         // game.
         if (i % 5 != 0) continue;
-        const Rat r = Berater_fragen(Start, Knapp(i));
-        ++Beraten;
-        ASSERT_TRUE(r.Gueltig);
-        EXPECT_FALSE(r.Abgebrochen);
-        EXPECT_NEAR(r.Gewinn + r.Remis + r.Verlust, 1.0, 1e-9);
-        Partie p;
-        p.Z = Start;
-        EXPECT_TRUE(Setzen(p, r.Vorschlag))
-            << Text(r.Vorschlag) << " on " << ::testing::PrintToString(Als_Text(Start));
-        // A first stone comes with a second unless it ends the game.
-        if (!Start.Zweiter_Zug && !r.Vorschlag.Zweiter) {
-            EXPECT_EQ(Beendet(p.D), 1);
+        for (bool Simulieren : Beide_Wege) {
+            const Rat r = Berater_fragen(Start, Knapp(i, Simulieren));
+            ++Beraten;
+            ASSERT_TRUE(r.Gueltig);
+            EXPECT_FALSE(r.Abgebrochen);
+            EXPECT_NEAR(r.Gewinn + r.Remis + r.Verlust, 1.0, 1e-9);
+            EXPECT_GE(std::min({r.Gewinn, r.Remis, r.Verlust}), 0.0);
+            Partie p;
+            p.Z = Start;
+            EXPECT_TRUE(Setzen(p, r.Vorschlag))
+                << Text(r.Vorschlag) << " on " << ::testing::PrintToString(Als_Text(Start));
+            // A first stone comes with a second unless it ends the game.
+            if (!Start.Zweiter_Zug && !r.Vorschlag.Zweiter) {
+                EXPECT_EQ(Beendet(p.D), 1);
+            }
         }
     }
     EXPECT_GT(Beraten, 20);
@@ -154,14 +161,16 @@ void Ersten_setzen(Partie& p, const Stellung& f) {
 class GewinnWirdGefunden : public ::testing::TestWithParam<Stellung> {};
 
 TEST_P(GewinnWirdGefunden, RatGewinntSofort) {
-    Partie p(GetParam().Brett, true);
-    Ersten_setzen(p, GetParam());
-    const Rat r = Berater_fragen(p.Z, Knapp());
-    ASSERT_TRUE(r.Gueltig);
-    EXPECT_EQ(r.Gewinn, 1.0);
-    EXPECT_EQ(r.Verlust, 0.0);
-    ASSERT_TRUE(Setzen(p, r.Vorschlag)) << Text(r.Vorschlag);
-    EXPECT_EQ(p.D.gewonnene_partien, 1) << Text(r.Vorschlag);
+    for (bool Simulieren : Beide_Wege) {
+        Partie p(GetParam().Brett, true);
+        Ersten_setzen(p, GetParam());
+        const Rat r = Berater_fragen(p.Z, Knapp(7, Simulieren));
+        ASSERT_TRUE(r.Gueltig);
+        EXPECT_EQ(r.Gewinn, 1.0);
+        EXPECT_EQ(r.Verlust, 0.0);
+        ASSERT_TRUE(Setzen(p, r.Vorschlag)) << Text(r.Vorschlag);
+        EXPECT_EQ(p.D.gewonnene_partien, 1) << Text(r.Vorschlag) << " simulating " << Simulieren;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,8 +208,9 @@ TEST_P(AbgelehnteZelle, WirdNieGeraten) {
     const auto& [f, Verboten] = GetParam();
     Partie p(f.Brett, true);
     Ersten_setzen(p, f);
-    for (std::uint64_t Saat = 1; Saat <= 3; ++Saat) {
-        const Rat r = Berater_fragen(p.Z, Knapp(Saat));
+    for (std::uint64_t Saat = 1; Saat <= 4; ++Saat) {
+        // The table's way ignores the seed: once is enough.
+        const Rat r = Berater_fragen(p.Z, Knapp(Saat, Saat != 4));
         ASSERT_TRUE(r.Gueltig);
         EXPECT_NE(r.Vorschlag.Erster, Verboten);
         EXPECT_EQ(r.Gewinn < 1.0, true);
@@ -232,12 +242,15 @@ TEST(Berater, SchliesstZweiBlaueDreier) {
     Partie p({".........", ".........", ".........", ".........", ".........", ".........",
               "......B..", "......B..", "BBB...B.."},
              true);
-    const Rat r = Berater_fragen(p.Z, Knapp());
-    ASSERT_TRUE(r.Vorschlag.Zweiter);
-    std::array<Zelle, 2> Gesetzt = {r.Vorschlag.Erster, *r.Vorschlag.Zweiter};
-    std::sort(Gesetzt.begin(), Gesetzt.end(), [](Zelle a, Zelle b) { return a.Spalte < b.Spalte; });
-    EXPECT_EQ(Gesetzt[0], (Zelle{9, 4})) << Text(r.Vorschlag);
-    EXPECT_EQ(Gesetzt[1], (Zelle{6, 7})) << Text(r.Vorschlag);
+    for (bool Simulieren : Beide_Wege) {
+        const Rat r = Berater_fragen(p.Z, Knapp(7, Simulieren));
+        ASSERT_TRUE(r.Vorschlag.Zweiter);
+        std::array<Zelle, 2> Gesetzt = {r.Vorschlag.Erster, *r.Vorschlag.Zweiter};
+        std::sort(Gesetzt.begin(), Gesetzt.end(),
+                  [](Zelle a, Zelle b) { return a.Spalte < b.Spalte; });
+        EXPECT_EQ(Gesetzt[0], (Zelle{9, 4})) << Text(r.Vorschlag) << " simulating " << Simulieren;
+        EXPECT_EQ(Gesetzt[1], (Zelle{6, 7})) << Text(r.Vorschlag) << " simulating " << Simulieren;
+    }
 }
 
 TEST(Berater, GleicheSaatGibtGleichenRatMitEinemOderZweiFaeden) {
@@ -250,12 +263,14 @@ TEST(Berater, GleicheSaatGibtGleichenRatMitEinemOderZweiFaeden) {
     auto Vergleichbar = [](const Rat& r) {
         return std::tuple(Text(r.Vorschlag), r.Gewinn, r.Remis, r.Verlust, r.Simulationen);
     };
-    Beratung E = Knapp(99);
-    const Rat Erster = Berater_fragen(Mitte, E);
-    EXPECT_GT(Erster.Simulationen, 0);
-    EXPECT_EQ(Vergleichbar(Berater_fragen(Mitte, E)), Vergleichbar(Erster));
-    E.Faeden = 1;
-    EXPECT_EQ(Vergleichbar(Berater_fragen(Mitte, E)), Vergleichbar(Erster));
+    for (bool Simulieren : Beide_Wege) {
+        Beratung E = Knapp(99, Simulieren);
+        const Rat Erster = Berater_fragen(Mitte, E);
+        EXPECT_EQ(Erster.Simulationen > 0, Simulieren);
+        EXPECT_EQ(Vergleichbar(Berater_fragen(Mitte, E)), Vergleichbar(Erster));
+        E.Faeden = 1;
+        EXPECT_EQ(Vergleichbar(Berater_fragen(Mitte, E)), Vergleichbar(Erster));
+    }
 }
 
 TEST(Berater, AngehaltenGibtEinenSpielbarenRat) {
@@ -264,10 +279,14 @@ TEST(Berater, AngehaltenGibtEinenSpielbarenRat) {
              true);
     std::stop_source Halt;
     Halt.request_stop();
-    const Rat r = Berater_fragen(p.Z, Knapp(), Halt.get_token());
-    EXPECT_TRUE(r.Gueltig);
-    EXPECT_TRUE(r.Abgebrochen);
-    EXPECT_TRUE(Setzen(p, r.Vorschlag)) << Text(r.Vorschlag);
+    for (bool Simulieren : Beide_Wege) {
+        const Rat r = Berater_fragen(p.Z, Knapp(7, Simulieren), Halt.get_token());
+        EXPECT_TRUE(r.Gueltig);
+        EXPECT_TRUE(r.Abgebrochen);
+        Partie q;
+        q.Z = p.Z;
+        EXPECT_TRUE(Setzen(q, r.Vorschlag)) << Text(r.Vorschlag);
+    }
 }
 
 }  // namespace

@@ -197,17 +197,27 @@ struct Spielende {
 const std::vector<Spielende>& Alle_Spielenden() {
     static const std::vector<Spielende> Faelle{
         {"VerlorenDurchWurf", Leeres_Brett, false,
-         [](Partie& p) { p.Wurf({{{2, 4}, {1, 9}, {3, 8}}}); }, -1},
+         [](Partie& p) {
+             p.Wurf({{{2, 4}, {1, 9}, {3, 8}}});
+         },
+         -1},
         {"RemisDurchWurf", Spalte_fast_voll, false,
-         [](Partie& p) { p.Wurf({{{2, 5}, {1, 1}, {3, 8}}}); }, 0},
+         [](Partie& p) {
+             p.Wurf({{{2, 5}, {1, 1}, {3, 8}}});
+         },
+         0},
         {"GewonnenDurchStein",
-         {".........", ".........", ".........", ".........", ".........", ".........",
-          ".........", ".........", "RRRR....."},
-         true, [](Partie& p) { p.S.Stein_setzen(9, 5); }, +1},
+         {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          ".........", "RRRR....."},
+         true,
+         [](Partie& p) { p.S.Stein_setzen(9, 5); },
+         +1},
         {"RemisDurchStein",
-         {".........", "....B....", "....R....", "....B....", "....R....", "....B....",
-          "....R....", "....B....", "BBB.R...."},
-         true, [](Partie& p) { p.S.Stein_setzen(1, 5); }, 0},
+         {".........", "....B....", "....R....", "....B....", "....R....", "....B....", "....R....",
+          "....B....", "BBB.R...."},
+         true,
+         [](Partie& p) { p.S.Stein_setzen(1, 5); },
+         0},
     };
     return Faelle;
 }
@@ -234,8 +244,7 @@ TEST(Spielende, WurfWaehrendDerFensterUndBeendenMittendrin) {
             // Only the deciding throw, if it was one, is shown.
             EXPECT_EQ(p.A.Nur("Wurf_zeigen").size(), f.Spieler_am_Zug ? 0u : 1u) << Fall;
             EXPECT_EQ(p.D.Kredit, 5000 + 40 * f.Vorzeichen) << Fall;
-            EXPECT_EQ(p.D.gewonnene_partien + p.D.verlorene_partien + p.D.remis_partien, 1)
-                << Fall;
+            EXPECT_EQ(p.D.gewonnene_partien + p.D.verlorene_partien + p.D.remis_partien, 1) << Fall;
             EXPECT_EQ(Als_Text(p.Z), Als_Text(Brett(Leeres_Brett))) << Fall;
             // A stake settled at the exit is not shown again afterwards.
             EXPECT_EQ(p.A.Nur("Geld_zeigen").size(), !Beenden && f.Vorzeichen != 0 ? 1u : 0u)
@@ -281,7 +290,8 @@ TEST(Spielende, DieDateiHaeltJedesBeendeteSpiel) {
         EXPECT_EQ(Beim_Absturz, Dateiinhalt(Erwartet)) << f.Name;
         EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), Dateiinhalt(p.D)) << f.Name;
         ASSERT_EQ(Gesichert.size(), 1u) << f.Name;
-        EXPECT_TRUE(Gesichert[0]) << f.Name << ": " << "errno " << Gesichert[0].Fehlernummer;
+        EXPECT_TRUE(Gesichert[0]) << f.Name << ": "
+                                  << "errno " << Gesichert[0].Fehlernummer;
     }
 }
 

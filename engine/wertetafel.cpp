@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/wertetafel.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr char Marke[8] = {'V', 'A', 'R', 'N', 'T', 'A', 'F', 'L'};
+constexpr std::uint32_t Format = 2;
+
+struct Fensterplan {
+    std::array<std::uint8_t, 5> Zellen{};  // bits of the cells, the fifth unused for a four
+    int Laenge = 0;
+    std::uint32_t Anfang = 0;  // first entry of the window's group
+};
+
+template <int n>
+void Gruppen_anlegen(std::vector<Fensterplan>& Plan, std::uint32_t& Naechster) {
+    constexpr std::uint32_t Groesse = [] {
+        std::uint32_t g = 1;
+        for (int i = 0; i < n; ++i) g *= Zellarten;
+        return g;
+    }();
+    // Groups by direction and first row, numbered as they first come up.
+    std::array<std::array<int, 10>, 4> Gruppe{};
+    for (auto& r : Gruppe) r.fill(-1);
+    std::array<std::array<std::uint32_t, 10>, 4> Anfang{};
+    for (const Fenster& f : Fenster_in_Suchfolge<n>) {
+        const auto d = bitbrett_detail::Richtung_von(f);
+        const auto z = static_cast<std::size_t>(f.Zeile1);
+        if (Gruppe[d][z] < 0) {
+            Gruppe[d][z] = 1;
+            Anfang[d][z] = Naechster;
+            Naechster += Groesse;
+        }
+        Fensterplan p;
+        p.Laenge = n;
+        p.Anfang = Anfang[d][z];
+        int k = 0;
+        for (Bitbrett b = f.Maske; b != 0; b &= b - 1)
+            p.Zellen[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(Niedrigstes_Bit(b));
+        Plan.push_back(p);
+    }
+}
+
+struct Bauplan {
+    std::vector<Fensterplan> Fenster;
+    std::uint32_t Eintraege = 0;  // without the constants
+};
+
+const Bauplan& Plan() {
+    static const Bauplan p = [] {
+        Bauplan b;
+        Gruppen_anlegen<Rote_Reihe>(b.Fenster, b.Eintraege);
+        Gruppen_anlegen<Blaue_Reihe>(b.Fenster, b.Eintraege);
+        return b;
+    }();
+    return p;
+}
+
+void Setzen_je_Bit(Bitbrett b, std::uint8_t Art, std::array<std::uint8_t, Bitzahl>& Zelle) {
+    for (; b != 0; b &= b - 1) Zelle[static_cast<std::size_t>(Niedrigstes_Bit(b))] = Art;
+}
+
+}  // namespace
+
+Eichkurve::Eichkurve() {
+    for (std::size_t i = 0; i < Punkte; ++i) x[i] = y[i] = static_cast<float>(i) / (Punkte - 1);
+}
+
+float Eichkurve::operator()(float p) const {
+    // Beyond the points the curve runs on to (0, 0) and (1, 1): it keeps telling moves apart.
+    auto Zwischen = [](float p, float x0, float y0, float x1, float y1) {
+        return x1 > x0 ? y0 + (p - x0) / (x1 - x0) * (y1 - y0) : y1;
+    };
+    if (p <= x[0]) return Zwischen(p, 0, 0, x[0], y[0]);
+    for (std::size_t i = 1; i < Punkte; ++i)
+        if (p < x[i]) return Zwischen(p, x[i - 1], y[i - 1], x[i], y[i]);
+    return Zwischen(p, x[Punkte - 1], y[Punkte - 1], 1, 1);
+}
+
+std::size_t Wertetafel::Eintraege() {
+    return Plan().Eintraege + 1;
+}
+
+Wertetafel::Wertetafel() : m_werte(2 * Eintraege(), 0.0F) {}
+
+void Wertetafel::Merkmale_lesen(Bitbrett Rot, Bitbrett Blau, Merkmale& m) {
+    const Bitbrett Belegt = Rot | Blau;
+    const Bitbrett Offen = Setzbar(Belegt);
+    const Bitbrett Darueber = (Offen >> 10) & Ganzes_Brett & ~Belegt;
+    std::array<std::uint8_t, Bitzahl> Zelle{};
+    Setzen_je_Bit(Darueber, 1, Zelle);
+    Setzen_je_Bit(Offen, 2, Zelle);
+    Setzen_je_Bit(Rot, 3, Zelle);
+    Setzen_je_Bit(Blau, 4, Zelle);
+    const auto& F = Plan().Fenster;
+    for (std::size_t i = 0; i < F.size(); ++i) {
+        const Fensterplan& p = F[i];
+        std::uint32_t k = 0;
+        for (int j = p.Laenge - 1; j >= 0; --j)
+            k = k * Zellarten + Zelle[p.Zellen[static_cast<std::size_t>(j)]];
+        m[i] = p.Anfang + k;
+    }
+}
+
+Chancen Wertetafel::Schaetzen(const Merkmale& m) const {
+    const float* w = m_werte.data();
+    const std::size_t Konstante = m_werte.size() - 2;
+    float g = w[Konstante], v = w[Konstante + 1];
+    for (std::uint32_t i : m) {
+        g += w[2 * i];
+        v += w[2 * i + 1];
+    }
+    return {g, v};
+}
+
+void Wertetafel::Lernen(const Merkmale& m, Chancen Ziel, float Schritt) {
+    const Chancen Jetzt = Schaetzen(m);
+    const float dg = Schritt * (Ziel.Gewinn - Jetzt.Gewinn);
+    const float dv = Schritt * (Ziel.Verlust - Jetzt.Verlust);
+    float* w = m_werte.data();
+    const std::size_t Konstante = m_werte.size() - 2;
+    w[Konstante] += dg;
+    w[Konstante + 1] += dv;
+    for (std::uint32_t i : m) {
+        w[2 * i] += dg;
+        w[2 * i + 1] += dv;
+    }
+}
+
+std::uint64_t Pruefsumme_von(const unsigned char* Daten, std::size_t Laenge) {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    for (std::size_t i = 0; i < Laenge; ++i) {
+        h ^= Daten[i];
+        h *= 0x100000001B3ULL;
+    }
+    return h;
+}
+
+Chancen Wertetafel::Geeicht(Chancen c) const {
+    return {Gewinn_eichung(std::clamp(c.Gewinn, 0.0F, 1.0F)),
+            Verlust_eichung(std::clamp(c.Verlust, 0.0F, 1.0F))};
+}
+
+std::vector<float> Wertetafel::Alle_Zahlen() const {
+    std::vector<float> a = m_werte;
+    for (const Eichkurve* k : {&Gewinn_eichung, &Verlust_eichung}) {
+        a.insert(a.end(), k->x.begin(), k->x.end());
+        a.insert(a.end(), k->y.begin(), k->y.end());
+    }
+    return a;
+}
+
+std::uint64_t Wertetafel::Pruefsumme() const {
+    static_assert(std::endian::native == std::endian::little,
+                  "the file holds little-endian floats");
+    const std::vector<float> a = Alle_Zahlen();
+    return Pruefsumme_von(reinterpret_cast<const unsigned char*>(a.data()),
+                          a.size() * sizeof(float));
+}
+
+namespace {
+template <typename T>
+T Lesen_aus(const std::vector<char>& d, std::size_t Stelle) {
+    T x;
+    std::memcpy(&x, d.data() + Stelle, sizeof x);
+    return x;
+}
+template <typename T>
+void Schreiben_in(std::ofstream& o, T x) {
+    o.write(reinterpret_cast<const char*>(&x), sizeof x);
+}
+}  // namespace
+
+std::optional<std::string> Wertetafel::Laden(const std::filesystem::path& Datei) {
+    std::ifstream i(Datei, std::ios::binary);
+    if (!i) return "cannot open " + Datei.string();
+    const std::vector<char> d{std::istreambuf_iterator<char>(i), std::istreambuf_iterator<char>()};
+    const std::size_t Zahl = m_werte.size() + 4 * Eichkurve::Punkte;
+    const std::size_t Soll = Kopfgroesse + Zahl * sizeof(float);
+    if (d.size() != Soll)
+        return Datei.string() + " holds " + std::to_string(d.size()) + " bytes, not " +
+               std::to_string(Soll);
+    if (std::memcmp(d.data(), Marke, sizeof Marke) != 0 ||
+        Lesen_aus<std::uint32_t>(d, 8) != Format || Lesen_aus<std::uint32_t>(d, 12) != Zahl)
+        return Datei.string() + " is not a value table of this format";
+    const auto* Werte = reinterpret_cast<const unsigned char*>(d.data() + Kopfgroesse);
+    if (Pruefsumme_von(Werte, Zahl * sizeof(float)) != Lesen_aus<std::uint64_t>(d, 16))
+        return Datei.string() + " is damaged (checksum)";
+    std::vector<float> w(Zahl);
+    std::memcpy(w.data(), Werte, Zahl * sizeof(float));
+    std::array<Eichkurve, 2> k;
+    auto p = w.begin() + static_cast<std::ptrdiff_t>(m_werte.size());
+    for (Eichkurve& e : k) {
+        for (float* z : {e.x.data(), e.y.data()}) {
+            std::copy(p, p + Eichkurve::Punkte, z);
+            p += Eichkurve::Punkte;
+        }
+        if (!std::is_sorted(e.x.begin(), e.x.end()) || !std::is_sorted(e.y.begin(), e.y.end()))
+            return Datei.string() + " holds a curve that does not rise";
+    }
+    w.resize(m_werte.size());
+    m_werte = std::move(w);
+    Gewinn_eichung = k[0];
+    Verlust_eichung = k[1];
+    return std::nullopt;
+}
+
+bool Wertetafel::Speichern(const std::filesystem::path& Datei) const {
+    const std::vector<float> a = Alle_Zahlen();
+    std::ofstream o(Datei, std::ios::binary | std::ios::trunc);
+    o.write(Marke, sizeof Marke);
+    Schreiben_in(o, Format);
+    Schreiben_in(o, static_cast<std::uint32_t>(a.size()));
+    Schreiben_in(o, Pruefsumme());
+    o.write(reinterpret_cast<const char*>(a.data()),
+            static_cast<std::streamsize>(a.size() * sizeof(float)));
+    return static_cast<bool>(o);
+}
