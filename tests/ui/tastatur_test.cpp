@@ -307,7 +307,7 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
     auto Beschreibung = [](QWidget* w) {
         return S(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description));
     };
-    EXPECT_EQ(Name(F->Bild), "Spielbrett, Zeile 9, Spalte 5, leer");
+    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 5, leer, Spielbrett");
     EXPECT_EQ(Name(F->cmd_Wuerfeln), "Würfeln");
     EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln),
               "Wirft die drei Würfel; danach setzen Sie zwei Steine.");
@@ -320,10 +320,10 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
     Werfen(Wurf_1_9_4);
     Brett_fokussieren();
     Gehen_zu(9, 4);
-    EXPECT_EQ(Name(F->Bild), "Spielbrett, Zeile 9, Spalte 4, blauer Stein");
+    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 4, blauer Stein, Spielbrett");
     Gehen_zu(9, 5);
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Name(F->Bild), "Spielbrett, Zeile 9, Spalte 5, roter Stein");
+    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 5, roter Stein, Spielbrett");
     EXPECT_EQ(Name(F->lbl_Zug), "Zweiter Zug");
 
     F->mnu_Sprache->trigger();

@@ -7,10 +7,15 @@
 // Qt 6.4 has no announcement event. A screen reader on AT-SPI speaks an object of the role
 // "notification" when it starts showing, so the announcer is such an object: a widget of no
 // size (it draws nothing) that takes the text as its name and is shown anew for each text.
+// Orca says "notification" before every such text, unless it lies in a status bar: so it lies
+// in one, another widget of no size.
 // Texts said within one turn of the event loop, or while held (one action of the user, which
 // may let events run in between), go out together, as one sentence: a reader that is still
 // fetching the name of one text would otherwise find the next. A modal window that opens
 // meanwhile calls Jetzt_sagen first, so the text is heard before the window.
+//
+// A status line's new text is news on its own; said together with a text that tells more (a
+// throw, whose status lines are always the same, or a game's end), it is left out.
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +29,14 @@ class Ansage : public QWidget {
 public:
     explicit Ansage(QWidget* Eltern);
 
-    void Sagen(const QString& Text);
+    enum class Art {
+        Text,
+        Statuszeile,  // left out beside a Vorrang
+        Vorrang,
+    };
+    void Sagen(const QString& Text, Art a = Art::Text);
     // A text that is only known in full when it goes out (the stones of a throw fall after it).
-    void Sagen(std::function<QString()> Text);
+    void Sagen(std::function<QString()> Text, Art a = Art::Text);
     void Jetzt_sagen();
     void Halten() { ++m_gehalten; }
     void Freigeben();
@@ -34,7 +44,12 @@ public:
     const QString& Gesagt() const { return m_gesagt; }
 
 private:
-    std::vector<std::function<QString()>> m_offen;
+    struct Teil {
+        std::function<QString()> Text;
+        Art a;
+    };
+    std::vector<Teil> m_offen;
+    QWidget* m_leiste;
     QString m_gesagt;
     bool m_geplant = false;
     int m_gehalten = 0;
