@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +84,6 @@ protected:
         return g;
     }
 
-
     void Taste(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = {}) {
         QTest::keyClick(w->windowHandle() ? w->windowHandle() : w->window()->windowHandle(), k, m);
         QCoreApplication::processEvents();
@@ -103,20 +104,24 @@ TEST_F(Zugang, AnsagenNachWurfUndAblehnung) {
          [this] {
              Werfen({{{1, 6}, {2, 8}, {3, 7}}});
          },
-         {"Gewürfelt: 6, 8, 7 – blaue Steine in Spalte 6, 8, 7. Sie müssen ziehen. Erster Zug"}},
+         {"Gewürfelt 6, 8, 7"}},
         {"auf einen blauen Stein", [this] { Klicken(9, 7); }, {"Das Feld ist besetzt."}},
         {"ohne Halt", [this] { Klicken(7, 1); }, {"Unter dem Feld liegt kein Stein."}},
-        {"der erste Stein", [this] { Klicken(9, 1); }, {"Zweiter Zug"}},
+        {"der erste Stein",
+         [this] { Klicken(9, 1); },
+         {"Roter Stein in Zeile 9, Spalte 1. Zweiter Zug"}},
         {"über dem ersten",
          [this] { Klicken(8, 1); },
          {"Der zweite Stein darf nicht neben, über oder unter dem ersten liegen."}},
-        {"der zweite Stein", [this] { Klicken(9, 3); }, {"Würfeln Sie endlich"}},
+        {"der zweite Stein",
+         [this] { Klicken(9, 3); },
+         {"Roter Stein in Zeile 9, Spalte 3. Würfeln Sie endlich"}},
         {"englisch", [this] { F->mnu_Sprache->trigger(); }, {"Play dice"}},
         {"a throw",
          [this] {
              Werfen({{{1, 1}, {2, 9}, {3, 4}}});
          },
-         {"Thrown: 1, 9, 4 – blue stones in column 1, 9, 4. Move your stones. first draw"}},
+         {"Thrown 1, 9, 4"}},
     };
     Gesagt();
     for (const Fall& f : Faelle) {
@@ -138,13 +143,87 @@ TEST_F(Zugang, SpielendeWirdVorDerStatistikAngesagtUndDerFokusGehtAufWuerfeln) {
     });
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
     // One text, although the engine lets events run while the stones fall: a reader still
-    // fetching the first would find the second.
+    // fetching the first would find the second. The status lines in between are left out.
     EXPECT_EQ(Vor_der_Statistik,
-              (Liste{"Gewürfelt: 4, 9, 8 – blaue Steine in Spalte 4, 9, 8. Sie müssen ziehen. "
-                     "Erster Zug. Sie haben verloren!"}));
+              (Liste{"Gewürfelt 4, 9, 8. Sie haben verloren, vier blaue Steine in Zeile 9."}));
     EXPECT_EQ(Gesagt(), Liste{"Würfeln Sie endlich"}) << "the new game";
     // The focus the window gives back once it is active again.
     EXPECT_EQ(F->focusWidget(), F->cmd_Wuerfeln);
+}
+
+// The game's four ends, each said as one sentence with its reason, in both languages; the
+// status line keeps its designed words.
+TEST_F(Zugang, JedesSpielendeSagtSeinenGrund) {
+    struct Fall {
+        const char* Was;
+        std::vector<std::pair<int, int>> Rot, Blau;  // the board before the last action
+        std::array<std::pair<int, int>, 3> Wurf;
+        std::optional<std::pair<int, int>> Stein;  // the stone that ends it, after the throw
+        const char* Deutsch;
+        const char* Englisch;
+    };
+    // Column 5 filled up to row 2, red and blue by turns.
+    std::vector<std::pair<int, int>> Saeule_rot, Saeule_blau;
+    for (int z = 2; z <= 9; ++z) (z % 2 ? Saeule_rot : Saeule_blau).push_back({z, 5});
+    const Fall Faelle[] = {
+        {"fünf rote in einer Spalte",
+         {{9, 1}, {8, 1}, {7, 1}, {6, 1}},
+         {},
+         {{{1, 6}, {2, 7}, {3, 8}}},
+         std::pair{5, 1},
+         "Roter Stein in Zeile 5, Spalte 1. Sie haben gewonnen, fünf rote Steine in Spalte 1.",
+         "Red stone in row 5, column 1. You win, five red stones in column 1."},
+        {"fünf rote schräg",
+         {{9, 1}, {8, 2}, {7, 3}, {6, 4}, {9, 2}, {8, 3}, {8, 4}, {9, 5}, {7, 5}},
+         {{9, 3}, {9, 4}, {7, 4}, {8, 5}, {6, 5}},
+         {{{1, 9}, {2, 9}, {3, 8}}},
+         std::pair{5, 5},
+         "Roter Stein in Zeile 5, Spalte 5. Sie haben gewonnen, fünf rote Steine schräg von "
+         "Zeile 9, Spalte 1 bis Zeile 5, Spalte 5.",
+         "Red stone in row 5, column 5. You win, five red stones diagonally from row 9, "
+         "column 1 to row 5, column 5."},
+        {"ein blauer oben",
+         Saeule_rot,
+         Saeule_blau,
+         {{{1, 5}, {2, 1}, {3, 9}}},
+         std::nullopt,
+         "Gewürfelt 5, 1, 9. Unentschieden, ein blauer Stein in der obersten Zeile.",
+         "Thrown 5, 1, 9. Draw, a blue stone in the top row."},
+        {"ein roter oben",
+         Saeule_rot,
+         Saeule_blau,
+         {{{1, 1}, {2, 2}, {3, 9}}},
+         std::pair{1, 5},
+         "Roter Stein in Zeile 1, Spalte 5. Unentschieden, ein roter Stein in der obersten Zeile.",
+         "Red stone in row 1, column 5. Draw, a red stone in the top row."},
+    };
+    for (const Sprache Tysk : {Sprache::Deutsch, Sprache::Englisch}) {
+        for (const Fall& f : Faelle) {
+            if (F->Tysk != Tysk) F->mnu_Sprache->trigger();
+            for (auto [z, s] : f.Rot) F->Zustand.Feld_Spieler.setzen(z, s);
+            for (auto [z, s] : f.Blau) F->Zustand.Feld_Wuerfel.setzen(z, s);
+            Liste Vor_der_Statistik;
+            std::string Statuszeile;
+            Beim_naechsten_Modal([&](QWidget* m) {
+                Vor_der_Statistik = Gesagt();
+                Statuszeile = S(F->lbl_Meldungen->text());
+                m->hide();
+            });
+            if (f.Stein) {
+                Werfen(f.Wurf);
+                Gesagt();
+                Klicken(f.Stein->first, f.Stein->second);
+            } else {
+                Gesagt();
+                Werfen(f.Wurf);
+            }
+            EXPECT_EQ(Vor_der_Statistik, Liste{Tysk == Sprache::Deutsch ? f.Deutsch : f.Englisch})
+                << f.Was;
+            EXPECT_TRUE(Statuszeile == "Sie haben gewonnen" || Statuszeile == "unendschieden!" ||
+                        Statuszeile == "You win" || Statuszeile == "remis!")
+                << Statuszeile;
+        }
+    }
 }
 
 TEST_F(Zugang, BrettAlsTabelle) {

@@ -280,6 +280,9 @@ class Spieler:
             self.s.bis_ruhe()
         if not ende:
             fehler("kein Spielende nach 80 Würfen")
+        # What came after the end (the statistics) is looked at next.
+        alles = self.s.gesagt()
+        self.s.gelesen = len(alles) - alles[::-1].index(ende)
         print("Ende:", ende, flush=True)
         ohne_satzzeichen([ende], "Ende")
         if len(re.findall(T["ende"], " ".join([ende]))) != 1:
@@ -355,10 +358,11 @@ def main():
         s.bis_ruhe()
         sp.gesagt_nach("Down", r"\w", "Geldregeln, nächste Zeile")
         s.bis_ruhe()
-        s.taste("Escape")
-        s.fenster_zurueck = None
-        sp.gesagt_nach("Escape", r"^Würfeln", "zurück im Hauptfenster")
+        m = sp.gesagt_nach("Escape", r"^Würfeln|^Tovi Win", "Geldregeln geschlossen")
         s.bis_ruhe()
+        if m[0] != "Würfeln":
+            sp.gesagt_nach("Escape", r"^Würfeln", "zurück im Hauptfenster")
+            s.bis_ruhe()
 
         # The dice information: its text read by arrows and by say-all.
         sp.gesagt_nach("alt+t", r"Tessim'sche Würfel", "Würfelinformation")
@@ -374,13 +378,6 @@ def main():
         sp.gesagt_nach("Escape", r"^Würfeln", "zurück im Hauptfenster")
         s.bis_ruhe()
 
-        # A menu says its name; the money entry during a game says it cannot be used.
-        sp.gesagt_nach("alt+o", r"^Optionen Menü$", "Menü Optionen")
-        s.bis_ruhe()
-        s.taste("Escape")
-        s.taste("Escape")
-        s.bis_ruhe()
-
         # A whole game, with the statistics after it.
         ende = sp.ein_spiel()
         m = s.hoeren(DEUTSCH["statistik"], "Statistik beim Öffnen")
@@ -389,8 +386,10 @@ def main():
         s.bis_ruhe()
         sp.gesagt_nach("Tab", r"Löschen", "Löschen")
         s.bis_ruhe()
-        m = sp.gesagt_nach("space", r"^Gelöscht\. gewonnen 0, verloren 0, remis 0, Spiele 0, "
-                           r"Prozent 0 ?[,.]00$", "Löschen bestätigt")
+        sp.gesagt_nach("space", r"^Gelöscht$", "Löschen bestätigt")
+        m = s.hoeren(DEUTSCH["statistik"], "die Zahlen nach dem Löschen")
+        if m[4] != "0" or m[1] != "0":
+            fehler("nach dem Löschen: %r" % m[0])
         s.bis_ruhe()
         s.neu()
         s.taste("shift+Tab")
@@ -416,7 +415,12 @@ def main():
         s.orca_starten()
         s.neu()
         s.aktivieren()
-        s.hoeren(r"^Würfeln", "nach dem Neustart des Vorlesers")
+        s.hoeren(r"^Throw Dice", "nach dem Neustart des Vorlesers")
+        s.bis_ruhe()
+
+        # A menu says its name (the last step: how Qt's menu bar takes Escape afterwards
+        # depends on how long Orca holds each key).
+        Spieler(s, ENGLISCH).gesagt_nach("alt+o", r"^options menu$", "Menü")
         print("OK", flush=True)
     finally:
         if os.environ.get("ORCA_E2E_PROTOKOLL"):

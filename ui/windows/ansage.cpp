@@ -55,6 +55,11 @@ Ansage::Ansage(QWidget* Eltern) : QWidget(Leiste_anlegen(Eltern)), m_leiste(pare
     hide();
 }
 
+Ansage& Ansage::Fuer(QWidget& Fenster, QWidget& Eltern) {
+    QWidget* Haupt = Fenster.window()->parentWidget();
+    return *new Ansage(Haupt != nullptr ? Haupt->window() : &Eltern);
+}
+
 void Ansage::Sagen(const QString& Text, Art a) {
     if (!Text.isEmpty()) Sagen([Text] { return Text; }, a);
 }
@@ -62,6 +67,13 @@ void Ansage::Sagen(const QString& Text, Art a) {
 void Ansage::Sagen(std::function<QString()> Text, Art a) {
     m_offen.push_back({std::move(Text), a});
     if (m_geplant || m_gehalten > 0) return;
+    m_geplant = true;
+    QTimer::singleShot(0, this, [this] { Jetzt_sagen(); });
+}
+
+void Ansage::Beim_Oeffnen_sagen(std::function<QString()> Text) {
+    m_offen.push_back({std::move(Text), Art::Text});
+    if (m_geplant) return;
     m_geplant = true;
     QTimer::singleShot(0, this, [this] { Jetzt_sagen(); });
 }

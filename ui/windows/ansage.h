@@ -28,6 +28,12 @@ class Ansage : public QWidget {
 
 public:
     explicit Ansage(QWidget* Eltern);
+    // An announcer for a secondary window, kept in the main window (its parent): Orca says the
+    // title of a dialog before every notification in it ("Tovi Win Dialog"), not before one in
+    // a main window. A window's own, apart from the main window's announcer, so that neither
+    // renames the other's text while a reader still fetches it. Without a main window, made in
+    // Eltern.
+    static Ansage& Fuer(QWidget& Fenster, QWidget& Eltern);
 
     enum class Art {
         Text,
@@ -38,6 +44,9 @@ public:
     // A text that is only known in full when it goes out (the stones of a throw fall after it).
     void Sagen(std::function<QString()> Text, Art a = Art::Text);
     void Jetzt_sagen();
+    // What a window says as it opens, computed once it has painted: said on the next turn of
+    // the event loop also while held (a modal window opened within a held action).
+    void Beim_Oeffnen_sagen(std::function<QString()> Text);
     void Halten() { ++m_gehalten; }
     void Freigeben();
     // What was said last.

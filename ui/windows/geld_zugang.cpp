@@ -20,7 +20,7 @@ bool Senkt(const QKeyEvent& k) {
 }  // namespace
 
 void frm_Geld::Zugang_anschliessen() {
-    m_ansage = new Ansage(Innen());
+    m_ansage = &Ansage::Fuer(*this, *Innen());
     // The title's dash would be read out as a word ("Tovi Strich Win").
     setAccessibleName(windowTitle().replace(QStringLiteral(" - "), QStringLiteral(" ")));
     installEventFilter(this);
@@ -58,8 +58,8 @@ bool frm_Geld::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     // A reader says the title and the focused button of a window that opens, not the boxes.
     // (Said once the window has painted its amounts: this comes before its own showEvent.)
     if (Objekt == this && Ereignis->type() == QEvent::Show && m_ansage) {
-        m_ansage->Sagen([this] { return lbl_Meldg->text(); });
-        m_ansage->Sagen(
+        m_ansage->Beim_Oeffnen_sagen([this] { return lbl_Meldg->text(); });
+        m_ansage->Beim_Oeffnen_sagen(
             [this] { return txt_Einsatz->accessibleName() + ", " + txt_Kredit->accessibleName(); });
     }
     if (Objekt == cmd_Einsatz &&

@@ -24,7 +24,7 @@ public:
           m_fenster(&Fenster),
           m_bild(Fenster.Bild),
           m_tysk(Tysk),
-          m_ansage(new Ansage(F.Bild->parentWidget())) {
+          m_ansage(&Ansage::Fuer(Fenster, *F.Bild->parentWidget())) {
         new Fokusrahmen(*F.Bild);
         F.Bild->installEventFilter(this);
         F.installEventFilter(this);
@@ -43,7 +43,7 @@ protected:
         // (it reads a label by itself only from three words on), once the window has written
         // them, after this event.
         if (o == m_fenster && e->type() == QEvent::Show)
-            m_ansage->Sagen([this] { return Zahlen(); });
+            m_ansage->Beim_Oeffnen_sagen([this] { return Zahlen(); });
         return false;
     }
 
