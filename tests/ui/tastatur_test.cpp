@@ -310,7 +310,7 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
     EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 5, leer, Spielbrett");
     EXPECT_EQ(Name(F->cmd_Wuerfeln), "Würfeln");
     EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln),
-              "Wirft die drei Würfel; danach setzen Sie zwei Steine.");
+              "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
     EXPECT_EQ(Name(F->lbl_Meldungen), "Würfeln Sie endlich") << "a status line is read as it reads";
     EXPECT_EQ(Beschreibung(F->lbl_Meldungen),
               "Was als Nächstes zu tun ist, oder wie das Spiel ausging");
@@ -328,15 +328,15 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
 
     F->mnu_Sprache->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Name(F->Bild), "Board, row 9, column 5, empty");
+    EXPECT_EQ(Name(F->Bild), "row 9, column 5, empty, Board");
     EXPECT_EQ(Name(F->cmd_Wuerfeln), "Throw Dice");
-    EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln), "Throws the three dice; then you set two stones.");
+    EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln), "Throws the three dice. Then you set two stones.");
     EXPECT_EQ(Beschreibung(F->lbl_Meldungen), "What to do next, or how the game ended");
     EXPECT_EQ(Beschreibung(F->lbl_Zug), "Which of the two stones is due");
     EXPECT_NE(Beschreibung(F->Bild).find("Arrow keys"), std::string::npos);
     F->mnu_Sprache->trigger();
     EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln),
-              "Wirft die drei Würfel; danach setzen Sie zwei Steine.");
+              "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
 }
 
 // --- the hint ---------------------------------------------------------------------------------

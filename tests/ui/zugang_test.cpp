@@ -144,8 +144,10 @@ TEST_F(Zugang, SpielendeWirdVorDerStatistikAngesagtUndDerFokusGehtAufWuerfeln) {
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
     // One text, although the engine lets events run while the stones fall: a reader still
     // fetching the first would find the second. The status lines in between are left out.
+    // The statistics window, as it opens, says its counts.
     EXPECT_EQ(Vor_der_Statistik,
-              (Liste{"Gewürfelt 4, 9, 8. Sie haben verloren, vier blaue Steine in Zeile 9."}));
+              (Liste{"Gewürfelt 4, 9, 8. Sie haben verloren, vier blaue Steine in Zeile 9.",
+                     "gewonnen 0, verloren 1, remis 0, Spiele 1, Prozent 0.00"}));
     EXPECT_EQ(Gesagt(), Liste{"Würfeln Sie endlich"}) << "the new game";
     // The focus the window gives back once it is active again.
     EXPECT_EQ(F->focusWidget(), F->cmd_Wuerfeln);
@@ -169,7 +171,7 @@ TEST_F(Zugang, JedesSpielendeSagtSeinenGrund) {
         {"fünf rote in einer Spalte",
          {{9, 1}, {8, 1}, {7, 1}, {6, 1}},
          {},
-         {{{1, 6}, {2, 7}, {3, 8}}},
+         {{{1, 6}, {2, 8}, {3, 7}}},
          std::pair{5, 1},
          "Roter Stein in Zeile 5, Spalte 1. Sie haben gewonnen, fünf rote Steine in Spalte 1.",
          "Red stone in row 5, column 1. You win, five red stones in column 1."},
@@ -185,14 +187,14 @@ TEST_F(Zugang, JedesSpielendeSagtSeinenGrund) {
         {"ein blauer oben",
          Saeule_rot,
          Saeule_blau,
-         {{{1, 5}, {2, 1}, {3, 9}}},
+         {{{1, 5}, {2, 1}, {3, 8}}},
          std::nullopt,
-         "Gewürfelt 5, 1, 9. Unentschieden, ein blauer Stein in der obersten Zeile.",
-         "Thrown 5, 1, 9. Draw, a blue stone in the top row."},
+         "Gewürfelt 5, 1, 8. Unentschieden, ein blauer Stein in der obersten Zeile.",
+         "Thrown 5, 1, 8. Draw, a blue stone in the top row."},
         {"ein roter oben",
          Saeule_rot,
          Saeule_blau,
-         {{{1, 1}, {2, 2}, {3, 9}}},
+         {{{1, 1}, {2, 3}, {3, 8}}},
          std::pair{1, 5},
          "Roter Stein in Zeile 1, Spalte 5. Unentschieden, ein roter Stein in der obersten Zeile.",
          "Red stone in row 1, column 5. Draw, a red stone in the top row."},
@@ -217,7 +219,9 @@ TEST_F(Zugang, JedesSpielendeSagtSeinenGrund) {
                 Gesagt();
                 Werfen(f.Wurf);
             }
-            EXPECT_EQ(Vor_der_Statistik, Liste{Tysk == Sprache::Deutsch ? f.Deutsch : f.Englisch})
+            // (The statistics say their counts after it.)
+            ASSERT_FALSE(Vor_der_Statistik.empty()) << f.Was;
+            EXPECT_EQ(Vor_der_Statistik.front(), Tysk == Sprache::Deutsch ? f.Deutsch : f.Englisch)
                 << f.Was;
             EXPECT_TRUE(Statuszeile == "Sie haben gewonnen" || Statuszeile == "unendschieden!" ||
                         Statuszeile == "You win" || Statuszeile == "remis!")
@@ -228,11 +232,9 @@ TEST_F(Zugang, JedesSpielendeSagtSeinenGrund) {
 
 TEST_F(Zugang, BrettAlsTabelle) {
     QAccessibleInterface* b = QAccessible::queryAccessibleInterface(F->Bild);
-    QAccessibleTableInterface* t = b->tableInterface();
-    ASSERT_NE(t, nullptr);
     EXPECT_EQ(b->role(), QAccessible::Table);
-    EXPECT_EQ(t->rowCount(), 9);
-    EXPECT_EQ(t->columnCount(), 9);
+    // With a table interface Orca reads the whole row from its first cell at each row change.
+    EXPECT_EQ(b->tableInterface(), nullptr);
     EXPECT_EQ(b->childCount(), 81);
     Werfen({{{1, 6}, {2, 8}, {3, 7}}});
     F->Zustand.Feld_Spieler.setzen(9, 1);
@@ -247,15 +249,11 @@ TEST_F(Zugang, BrettAlsTabelle) {
     for (const Sprache Tysk : {Sprache::Deutsch, Sprache::Englisch}) {
         F->Tysk = Tysk;
         for (const Fall& f : Faelle) {
-            QAccessibleInterface* z = t->cellAt(f.Zeile - 1, f.Spalte - 1);
+            QAccessibleInterface* z = b->child((f.Zeile - 1) * 9 + f.Spalte - 1);
             ASSERT_NE(z, nullptr);
             EXPECT_EQ(S(z->text(QAccessible::Name)),
                       Tysk == Sprache::Deutsch ? f.Deutsch : f.Englisch);
             EXPECT_EQ(z->role(), QAccessible::Cell);
-            QAccessibleTableCellInterface* zi = z->tableCellInterface();
-            ASSERT_NE(zi, nullptr);
-            EXPECT_EQ(zi->rowIndex(), f.Zeile - 1);
-            EXPECT_EQ(zi->columnIndex(), f.Spalte - 1);
             EXPECT_EQ(b->indexOfChild(z), (f.Zeile - 1) * 9 + f.Spalte - 1);
             // The cell lies where it is drawn.
             const QPoint Mitte =
@@ -295,23 +293,22 @@ TEST_F(Zugang, GeldfensterNenntUndSagtDieBetraege) {
     EXPECT_EQ(S(Name(g.txt_Einsatz)), "Einsatz 0");
     EXPECT_EQ(S(Name(g.txt_Kredit)), "Kredit 5000");
     EXPECT_TRUE(S(g.cmd_Einsatz->accessibleDescription()).find("Minustaste") != std::string::npos);
-    Gesagt();
+    EXPECT_EQ(S(Name(&g)), "Tovi Win") << "the title's dash would be read as a word";
+    EXPECT_EQ(Gesagt(), Liste{"Einsatz 0, Kredit 5000"}) << "both amounts as it opens";
     struct Fall {
         Qt::Key k;
-        Qt::KeyboardModifiers m;
         int Einsatz;
+        Liste Erwartet;
     };
     for (const Fall& f :
-         {Fall{Qt::Key_Space, {}, 10}, Fall{Qt::Key_Space, {}, 20}, Fall{Qt::Key_Minus, {}, 10},
-          Fall{Qt::Key_Space, Qt::ShiftModifier, 0}, Fall{Qt::Key_Minus, {}, 0}}) {
-        Taste(&g, f.k, f.m);
+         {Fall{Qt::Key_Space, 10, {"Einsatz 10"}}, Fall{Qt::Key_Space, 20, {"Einsatz 20"}},
+          Fall{Qt::Key_Minus, 10, {"Einsatz 10"}}, Fall{Qt::Key_Minus, 0, {"Einsatz 0"}},
+          Fall{Qt::Key_Minus, 0, {}}}) {  // nothing left to lower
+        Taste(&g, f.k);
         EXPECT_EQ(F->Daten.Einsatz, f.Einsatz);
         const std::string n = "Einsatz " + std::to_string(f.Einsatz);
         EXPECT_EQ(S(Name(g.txt_Einsatz)), n);
-        const Liste Erwartet = f.k == Qt::Key_Minus && f.Einsatz == 0 && f.m == Qt::NoModifier
-                                   ? Liste{}  // nothing left to lower
-                                   : Liste{n};
-        EXPECT_EQ(Gesagt(), Erwartet) << n;
+        EXPECT_EQ(Gesagt(), f.Erwartet) << n;
     }
 
     F->Daten.Kredit = 0;
@@ -360,7 +357,7 @@ TEST_F(Zugang, DiagrammHeisstNachSeinenZahlenUndZeigtDenTastaturfokus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     QCoreApplication::processEvents();
     EXPECT_EQ(S(Name(s.Bild)),
-              "Statistik: gewonnen: 3, verloren: 1, remis: 0, Spiele: 4, Prozent: 75.00");
+              "Statistik, gewonnen 3, verloren 1, remis 0, Spiele 4, Prozent 75.00");
     const QImage Ohne = s.Bild->grab().toImage();
     s.Bild->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();

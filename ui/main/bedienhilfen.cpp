@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "engine/ablehnung.h"
 #include "texts/hilfetexte.h"
@@ -65,9 +66,13 @@ void Menuenamen_melden(QWidget& Fenster) {
 class Menueansagen : public QObject {
 public:
     Menueansagen(QMainWindow& Fenster, Ansage& a, const Sprache& Tysk)
-        : QObject(&Fenster), m_fenster(Fenster), m_ansage(a), m_tysk(Tysk) {
+        : QObject(&Fenster), m_leiste(Fenster.menuBar()), m_ansage(a), m_tysk(Tysk) {
         Fenster.installEventFilter(this);
-        for (QMenu* m : Fenster.menuBar()->findChildren<QMenu*>())
+        m_leiste->installEventFilter(this);
+        for (QAction* a : m_leiste->actions())
+            if (a->menu() == nullptr)
+                connect(a, &QAction::triggered, this, [this] { m_ausgeloest = true; });
+        for (QMenu* m : m_leiste->findChildren<QMenu*>())
             connect(m, &QMenu::aboutToShow, this, [this, m] {
                 QString Name = m->title();
                 m_ansage.Sagen(Q(Hilfetext::Menue(m_tysk)).arg(Name.remove('&')));
@@ -79,11 +84,31 @@ public:
 protected:
     // Qt asks first whether anyone takes the key before its shortcuts; the key itself goes on
     // as before (to the menu bar, which must see it: Alt alone, let go, opens the bar).
-    bool eventFilter(QObject*, QEvent* e) override {
+    //
+    // An entry of the bar itself (Alt+E, the language) leaves the bar with the keyboard focus
+    // while a reader runs: the reader holds each key until it has seen it, and Qt then sees the
+    // Alt key let go after the letter had done its work, as if Alt alone had been pressed. The
+    // bar gives the focus back at once, as Escape would.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // (Compared by address only: the window may be on its way out when its last events come.)
+        if (o == m_leiste) {
+            if (e->type() == QEvent::FocusIn && std::exchange(m_ausgeloest, false) &&
+                Vorleser::Laeuft())
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                        if (m_leiste->hasFocus()) QCoreApplication::sendEvent(m_leiste, &Escape);
+                    },
+                    Qt::QueuedConnection);
+            return false;
+        }
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt)
+            m_ausgeloest = false;
         if (e->type() != QEvent::ShortcutOverride) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() != Qt::AltModifier || k->text().isEmpty()) return false;
-        for (QAction* a : m_fenster.menuBar()->actions()) {
+        for (QAction* a : m_leiste->actions()) {
             if (a->isEnabled() || !a->isVisible()) continue;
             if (QKeySequence::mnemonic(a->text()) != QKeySequence(Qt::ALT | k->key())) continue;
             QString Name = a->text();
@@ -94,9 +119,10 @@ protected:
     }
 
 private:
-    QMainWindow& m_fenster;
+    QMenuBar* m_leiste;
     Ansage& m_ansage;
     const Sprache& m_tysk;
+    bool m_ausgeloest = false;  // an entry of the bar itself has just done its work
 };
 }  // namespace
 
