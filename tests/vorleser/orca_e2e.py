@@ -321,7 +321,7 @@ ENGLISCH = {
     "ende": r"You win, five red stones (in row \d|in column \d|diagonally from)"
             r"|You lost, four blue stones (in row \d|in column \d|diagonally from)"
             r"|Draw, a (red|blue) stone in the top row",
-    "statistik": r"^won (\d+), lost (\d+), remis (\d+), total (\d+), percent [\d,.]+$",
+    "statistik": r"^won (\d+), lost (\d+), remis (\d+), total (\d+), percent [\d ,.]+$",
     "geld": r"^bet (\d+), credit (\d+)$",
     "geld_taste": "alt+m",
     "gesperrt": r"^Money is not available now$",
@@ -405,10 +405,17 @@ def main():
         # In English: a whole game again.
         sp.gesagt_nach("alt+e", r"Play dice|^Würfeln", "englisch")
         s.bis_ruhe()
-        Spieler(s, ENGLISCH).ein_spiel()
+        ende = Spieler(s, ENGLISCH).ein_spiel()
         s.hoeren(ENGLISCH["statistik"], "statistics")
         s.bis_ruhe()
+        s.neu()
         s.taste("Return")
+        if "lost" in ende:
+            m = s.hoeren(ENGLISCH["geld"], "money window after the loss")
+            if m[0] != "bet 10, credit 4980":
+                fehler("after the loss: %r" % m[0])
+            s.taste("Escape")
+        s.hoeren(r"^Throw Dice", "back in the main window")
         s.bis_ruhe()
 
         # The reader restarted: the game is found again.
@@ -421,6 +428,12 @@ def main():
         # A menu says its name (the last step: how Qt's menu bar takes Escape afterwards
         # depends on how long Orca holds each key).
         Spieler(s, ENGLISCH).gesagt_nach("alt+o", r"^options menu$", "Menü")
+        # The game ran the whole time, and ends without a sanitizer's report (which aborts it).
+        if s.spiel.poll() is not None:
+            fehler("das Spiel ist beendet: %s" % s.spiel.returncode)
+        s.spiel.terminate()
+        if s.spiel.wait(60) not in (0, -signal.SIGTERM):
+            fehler("das Spiel endet mit %s" % s.spiel.returncode)
         print("OK", flush=True)
     finally:
         if os.environ.get("ORCA_E2E_PROTOKOLL"):
