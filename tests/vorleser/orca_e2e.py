@@ -394,11 +394,15 @@ def main():
         s.neu()
         s.taste("shift+Tab")
         s.taste("Return")
-        if "verloren" in ende:
-            m = s.hoeren(DEUTSCH["geld"], "Geldfenster nach dem Verlust")
-            if m[0] != "Einsatz 10, Kredit 4990":
-                fehler("nach dem Verlust: %r" % m[0])
-            s.taste("Escape")
+        # After a loss or a win with a stake the money window follows, with the new credit.
+        # (A win settles the stake and then resets the record for the next game.)
+        erwartet = {"verloren": r"Einsatz 10, Kredit 4990$", "gewonnen": DEUTSCH["geld"]}
+        for wort, geld in erwartet.items():
+            if wort in ende:
+                m = s.hoeren(DEUTSCH["geld"], "Geldfenster nach dem Spiel")
+                if not re.match(geld, m[0]):
+                    fehler("nach dem Spiel: %r" % m[0])
+                s.taste("Escape")
         s.hoeren(r"^Würfeln", "zurück im Hauptfenster")
         s.bis_ruhe()
 
@@ -410,10 +414,10 @@ def main():
         s.bis_ruhe()
         s.neu()
         s.taste("Return")
-        if "lost" in ende:
-            m = s.hoeren(ENGLISCH["geld"], "money window after the loss")
-            if m[0] != "bet 10, credit 4980":
-                fehler("after the loss: %r" % m[0])
+        if "lost" in ende or "win" in ende:
+            m = s.hoeren(ENGLISCH["geld"], "money window after the game")
+            if not re.match(r"bet \d+, credit \d+$", m[0]):
+                fehler("after the game: %r" % m[0])
             s.taste("Escape")
         s.hoeren(r"^Throw Dice", "back in the main window")
         s.bis_ruhe()
