@@ -100,9 +100,12 @@ class Sitzung:
     def orca_starten(self):
         if self.orca is not None:
             self.orca.send_signal(signal.SIGTERM)
-            self.orca.wait(30)
-        self.orca = self.starten(["orca", "--replace"])
-        self.hoeren(r"^(Bildschirmleser an|Screen reader on)", "Orca ist da")
+            self.orca.wait(60)
+            self.hoeren(r"^(Bildschirmleser aus|Screen reader off)", "Orca ist weg")
+        fehlerausgabe = open(os.path.join(self.ordner, "orca.err"), "a")
+        self.orca = self.starten(["orca", "--replace"], stderr=fehlerausgabe)
+        self.hoeren(r"^(Bildschirmleser an|Screen reader on)", "Orca ist da",
+                    lambda: open(fehlerausgabe.name).read()[-2000:])
 
     def fenster_suchen(self, titel):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.spiel.pid),
@@ -146,8 +149,9 @@ class Sitzung:
         """Forgets what has been said so far."""
         self.gelesen = len(self.gesagt())
 
-    def hoeren(self, muster, was=None):
-        """Waits until something said since the last call matches; returns it (a match)."""
+    def hoeren(self, muster, was=None, mehr=None):
+        """Waits until something said since the last call matches; returns it (a match).
+        mehr: what else to show when nothing matches."""
         ende = time.time() + GRENZE
         while time.time() < ende:
             alles = self.gesagt()
@@ -157,8 +161,9 @@ class Sitzung:
                     self.gelesen = i + 1
                     return m
             time.sleep(0.1)
-        fehler("nicht gehört: %s (%s); zuletzt gehört: %s"
-               % (was or muster, muster, self.gesagt()[self.gelesen:][-15:]))
+        fehler("nicht gehört: %s (%s); zuletzt gehört: %s%s"
+               % (was or muster, muster, self.gesagt()[self.gelesen:][-15:],
+                  "\n" + mehr() if mehr else ""))
 
     def bis_ruhe(self):
         """Waits until nothing new has been said for a while; returns what was said since the
