@@ -15,6 +15,7 @@
 #include "texts/startfehler.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/main/sitzungsende.h"
+#include "ui/windows/vorleser.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     }
 
     if (Anzeige_noetig) g_bisher = qInstallMessageHandler(Beim_Verbinden);
+    // A screen reader started after the game finds it too.
+    Vorleser::Folgen_vorbereiten();
     QApplication app(argc, argv);
     if (Anzeige_noetig) Zurueckgehaltene_ausgeben();
     app.setApplicationName("Varnel");

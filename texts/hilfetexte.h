@@ -13,19 +13,33 @@ inline constexpr Zweisprachig Feld{"Zeile %1, Spalte %2", "row %1, column %2"};
 inline constexpr Zweisprachig Leer{"leer", "empty"};
 inline constexpr Zweisprachig Roter_Stein{"roter Stein", "red stone"};
 inline constexpr Zweisprachig Blauer_Stein{"blauer Stein", "blue stone"};
-inline constexpr Zweisprachig Brett_bedienen{"Pfeiltasten wählen ein Feld, Pos1 und Ende das erste und das letzte, auf das ein Stein darf; Eingabe oder Leertaste setzt den Stein.", "Arrow keys choose a cell, Home and End the first and the last one a stone may take; Enter or Space sets the stone."};
-inline constexpr Zweisprachig Wuerfeln{"Wirft die drei Würfel; danach setzen Sie zwei Steine.", "Throws the three dice; then you set two stones."};
+inline constexpr Zweisprachig Brett_bedienen{"Pfeiltasten wählen ein Feld, Pos1 und Ende das erste und das letzte, auf das ein Stein darf. Eingabe oder Leertaste setzt den Stein.", "Arrow keys choose a cell, Home and End the first and the last one a stone may take. Enter or Space sets the stone."};
+inline constexpr Zweisprachig Wuerfeln{"Wirft die drei Würfel. Danach setzen Sie zwei Steine.", "Throws the three dice. Then you set two stones."};
 inline constexpr Zweisprachig Meldungszeile{"Was als Nächstes zu tun ist, oder wie das Spiel ausging", "What to do next, or how the game ended"};
 inline constexpr Zweisprachig Zugzeile{"Welcher der beiden Steine fällig ist", "Which of the two stones is due"};
 
 inline constexpr Zweisprachig Tipp{"Tipp: %1\nGewinnchance %2 %, remis %3 %", "Hint: %1\nChance of winning %2 %, draw %3 %"};
 inline constexpr Zweisprachig Dann{", dann ", ", then "};
 inline constexpr Zweisprachig Kein_Tipp{"Einen Tipp gibt es, wenn Sie ziehen müssen.", "A hint is given when your stones are due."};
-inline constexpr Zweisprachig Gewuerfelt{"Gewürfelt: %1 – blaue Steine in Spalte %2", "Thrown: %1 – blue stones in column %2"};
-inline constexpr Zweisprachig Kein_Stein_gefallen{"keine", "none"};
+// What a screen reader says, without punctuation that it would read out as a word (a colon, a
+// dash, a semicolon): short enough to be heard whole before the next key.
+inline constexpr Zweisprachig Gewuerfelt{"Gewürfelt %1", "Thrown %1"};
+inline constexpr Zweisprachig Spalte_voll{"Spalte %1 ist voll", "column %1 is full"};
+inline constexpr Zweisprachig Gesetzt{"Roter Stein in Zeile %1, Spalte %2", "Red stone in row %1, column %2"};
+inline constexpr Zweisprachig Tipp_gesagt{"Tipp, %1. Gewinnchance %2 %, remis %3 %", "Hint, %1. Chance of winning %2 %, draw %3 %"};
+inline constexpr Zweisprachig Gewonnen_mit{"Sie haben gewonnen, fünf rote Steine %1.", "You win, five red stones %1."};
+inline constexpr Zweisprachig Verloren_mit{"Sie haben verloren, vier blaue Steine %1.", "You lost, four blue stones %1."};
+inline constexpr Zweisprachig Remis_blau{"Unentschieden, ein blauer Stein in der obersten Zeile.", "Draw, a blue stone in the top row."};
+inline constexpr Zweisprachig Remis_rot{"Unentschieden, ein roter Stein in der obersten Zeile.", "Draw, a red stone in the top row."};
+inline constexpr Zweisprachig Menue{"%1 Menü", "%1 menu"};
+inline constexpr Zweisprachig Nicht_verfuegbar{"%1 ist jetzt nicht verfügbar", "%1 is not available now"};
+inline constexpr Zweisprachig Geloescht{"Gelöscht", "Cleared"};
+inline constexpr Zweisprachig In_Zeile{"in Zeile %1", "in row %1"};
+inline constexpr Zweisprachig In_Spalte{"in Spalte %1", "in column %1"};
+inline constexpr Zweisprachig Schraeg{"schräg von Zeile %1, Spalte %2 bis Zeile %3, Spalte %4", "diagonally from row %1, column %2 to row %3, column %4"};
 inline constexpr Zweisprachig Besetzt{"Das Feld ist besetzt.", "The cell is taken."};
 inline constexpr Zweisprachig Ohne_Halt{"Unter dem Feld liegt kein Stein.", "There is no stone below the cell."};
 inline constexpr Zweisprachig Neben_dem_ersten{"Der zweite Stein darf nicht neben, über oder unter dem ersten liegen.", "The second stone may not lie beside, above or below the first."};
-inline constexpr Zweisprachig Einsatz_senken{"Klicken erhöht den Einsatz um 10; die rechte Maustaste oder die Minustaste senkt ihn um 10.", "Click raises the bet by 10; the right mouse button or the minus key lowers it by 10."};
+inline constexpr Zweisprachig Einsatz_senken{"Klicken erhöht den Einsatz um 10. Die rechte Maustaste oder die Minustaste senkt ihn um 10.", "Click raises the bet by 10. The right mouse button or the minus key lowers it by 10."};
 // clang-format on
 }  // namespace Hilfetext

@@ -307,10 +307,10 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
     auto Beschreibung = [](QWidget* w) {
         return S(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description));
     };
-    EXPECT_EQ(Name(F->Bild), "Spielbrett, Zeile 9, Spalte 5, leer");
+    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 5, leer, Spielbrett");
     EXPECT_EQ(Name(F->cmd_Wuerfeln), "Würfeln");
     EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln),
-              "Wirft die drei Würfel; danach setzen Sie zwei Steine.");
+              "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
     EXPECT_EQ(Name(F->lbl_Meldungen), "Würfeln Sie endlich") << "a status line is read as it reads";
     EXPECT_EQ(Beschreibung(F->lbl_Meldungen),
               "Was als Nächstes zu tun ist, oder wie das Spiel ausging");
@@ -320,23 +320,23 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
     Werfen(Wurf_1_9_4);
     Brett_fokussieren();
     Gehen_zu(9, 4);
-    EXPECT_EQ(Name(F->Bild), "Spielbrett, Zeile 9, Spalte 4, blauer Stein");
+    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 4, blauer Stein, Spielbrett");
     Gehen_zu(9, 5);
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Name(F->Bild), "Spielbrett, Zeile 9, Spalte 5, roter Stein");
+    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 5, roter Stein, Spielbrett");
     EXPECT_EQ(Name(F->lbl_Zug), "Zweiter Zug");
 
     F->mnu_Sprache->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Name(F->Bild), "Board, row 9, column 5, empty");
+    EXPECT_EQ(Name(F->Bild), "row 9, column 5, empty, Board");
     EXPECT_EQ(Name(F->cmd_Wuerfeln), "Throw Dice");
-    EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln), "Throws the three dice; then you set two stones.");
+    EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln), "Throws the three dice. Then you set two stones.");
     EXPECT_EQ(Beschreibung(F->lbl_Meldungen), "What to do next, or how the game ended");
     EXPECT_EQ(Beschreibung(F->lbl_Zug), "Which of the two stones is due");
     EXPECT_NE(Beschreibung(F->Bild).find("Arrow keys"), std::string::npos);
     F->mnu_Sprache->trigger();
     EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln),
-              "Wirft die drei Würfel; danach setzen Sie zwei Steine.");
+              "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
 }
 
 // --- the hint ---------------------------------------------------------------------------------

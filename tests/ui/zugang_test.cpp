@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,20 +104,24 @@ TEST_F(Zugang, AnsagenNachWurfUndAblehnung) {
          [this] {
              Werfen({{{1, 6}, {2, 8}, {3, 7}}});
          },
-         {"Gewürfelt: 6, 8, 7 – blaue Steine in Spalte 6, 8, 7. Sie müssen ziehen. Erster Zug"}},
+         {"Gewürfelt 6, 8, 7"}},
         {"auf einen blauen Stein", [this] { Klicken(9, 7); }, {"Das Feld ist besetzt."}},
         {"ohne Halt", [this] { Klicken(7, 1); }, {"Unter dem Feld liegt kein Stein."}},
-        {"der erste Stein", [this] { Klicken(9, 1); }, {"Zweiter Zug"}},
+        {"der erste Stein",
+         [this] { Klicken(9, 1); },
+         {"Roter Stein in Zeile 9, Spalte 1. Zweiter Zug"}},
         {"über dem ersten",
          [this] { Klicken(8, 1); },
          {"Der zweite Stein darf nicht neben, über oder unter dem ersten liegen."}},
-        {"der zweite Stein", [this] { Klicken(9, 3); }, {"Würfeln Sie endlich"}},
+        {"der zweite Stein",
+         [this] { Klicken(9, 3); },
+         {"Roter Stein in Zeile 9, Spalte 3. Würfeln Sie endlich"}},
         {"englisch", [this] { F->mnu_Sprache->trigger(); }, {"Play dice"}},
         {"a throw",
          [this] {
              Werfen({{{1, 1}, {2, 9}, {3, 4}}});
          },
-         {"Thrown: 1, 9, 4 – blue stones in column 1, 9, 4. Move your stones. first draw"}},
+         {"Thrown 1, 9, 4"}},
     };
     Gesagt();
     for (const Fall& f : Faelle) {
@@ -137,22 +143,98 @@ TEST_F(Zugang, SpielendeWirdVorDerStatistikAngesagtUndDerFokusGehtAufWuerfeln) {
     });
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
     // One text, although the engine lets events run while the stones fall: a reader still
-    // fetching the first would find the second.
+    // fetching the first would find the second. The status lines in between are left out.
+    // The statistics window, as it opens, says its counts.
     EXPECT_EQ(Vor_der_Statistik,
-              (Liste{"Gewürfelt: 4, 9, 8 – blaue Steine in Spalte 4, 9, 8. Sie müssen ziehen. "
-                     "Erster Zug. Sie haben verloren!"}));
+              (Liste{"Gewürfelt 4, 9, 8. Sie haben verloren, vier blaue Steine in Zeile 9.",
+                     "gewonnen 0, verloren 1, remis 0, Spiele 1, Prozent 0.00"}));
     EXPECT_EQ(Gesagt(), Liste{"Würfeln Sie endlich"}) << "the new game";
     // The focus the window gives back once it is active again.
     EXPECT_EQ(F->focusWidget(), F->cmd_Wuerfeln);
 }
 
+// The game's four ends, each said as one sentence with its reason, in both languages; the
+// status line keeps its designed words.
+TEST_F(Zugang, JedesSpielendeSagtSeinenGrund) {
+    struct Fall {
+        const char* Was;
+        std::vector<std::pair<int, int>> Rot, Blau;  // the board before the last action
+        std::array<std::pair<int, int>, 3> Wurf;
+        std::optional<std::pair<int, int>> Stein;  // the stone that ends it, after the throw
+        const char* Deutsch;
+        const char* Englisch;
+    };
+    // Column 5 filled up to row 2, red and blue by turns.
+    std::vector<std::pair<int, int>> Saeule_rot, Saeule_blau;
+    for (int z = 2; z <= 9; ++z) (z % 2 ? Saeule_rot : Saeule_blau).push_back({z, 5});
+    const Fall Faelle[] = {
+        {"fünf rote in einer Spalte",
+         {{9, 1}, {8, 1}, {7, 1}, {6, 1}},
+         {},
+         {{{1, 6}, {2, 8}, {3, 7}}},
+         std::pair{5, 1},
+         "Roter Stein in Zeile 5, Spalte 1. Sie haben gewonnen, fünf rote Steine in Spalte 1.",
+         "Red stone in row 5, column 1. You win, five red stones in column 1."},
+        {"fünf rote schräg",
+         {{9, 1}, {8, 2}, {7, 3}, {6, 4}, {9, 2}, {8, 3}, {8, 4}, {9, 5}, {7, 5}},
+         {{9, 3}, {9, 4}, {7, 4}, {8, 5}, {6, 5}},
+         {{{1, 9}, {2, 9}, {3, 8}}},
+         std::pair{5, 5},
+         "Roter Stein in Zeile 5, Spalte 5. Sie haben gewonnen, fünf rote Steine schräg von "
+         "Zeile 9, Spalte 1 bis Zeile 5, Spalte 5.",
+         "Red stone in row 5, column 5. You win, five red stones diagonally from row 9, "
+         "column 1 to row 5, column 5."},
+        {"ein blauer oben",
+         Saeule_rot,
+         Saeule_blau,
+         {{{1, 5}, {2, 1}, {3, 8}}},
+         std::nullopt,
+         "Gewürfelt 5, 1, 8. Unentschieden, ein blauer Stein in der obersten Zeile.",
+         "Thrown 5, 1, 8. Draw, a blue stone in the top row."},
+        {"ein roter oben",
+         Saeule_rot,
+         Saeule_blau,
+         {{{1, 1}, {2, 3}, {3, 8}}},
+         std::pair{1, 5},
+         "Roter Stein in Zeile 1, Spalte 5. Unentschieden, ein roter Stein in der obersten Zeile.",
+         "Red stone in row 1, column 5. Draw, a red stone in the top row."},
+    };
+    for (const Sprache Tysk : {Sprache::Deutsch, Sprache::Englisch}) {
+        for (const Fall& f : Faelle) {
+            if (F->Tysk != Tysk) F->mnu_Sprache->trigger();
+            for (auto [z, s] : f.Rot) F->Zustand.Feld_Spieler.setzen(z, s);
+            for (auto [z, s] : f.Blau) F->Zustand.Feld_Wuerfel.setzen(z, s);
+            Liste Vor_der_Statistik;
+            std::string Statuszeile;
+            Beim_naechsten_Modal([&](QWidget* m) {
+                Vor_der_Statistik = Gesagt();
+                Statuszeile = S(F->lbl_Meldungen->text());
+                m->hide();
+            });
+            if (f.Stein) {
+                Werfen(f.Wurf);
+                Gesagt();
+                Klicken(f.Stein->first, f.Stein->second);
+            } else {
+                Gesagt();
+                Werfen(f.Wurf);
+            }
+            // (The statistics say their counts after it.)
+            ASSERT_FALSE(Vor_der_Statistik.empty()) << f.Was;
+            EXPECT_EQ(Vor_der_Statistik.front(), Tysk == Sprache::Deutsch ? f.Deutsch : f.Englisch)
+                << f.Was;
+            EXPECT_TRUE(Statuszeile == "Sie haben gewonnen" || Statuszeile == "unendschieden!" ||
+                        Statuszeile == "You win" || Statuszeile == "remis!")
+                << Statuszeile;
+        }
+    }
+}
+
 TEST_F(Zugang, BrettAlsTabelle) {
     QAccessibleInterface* b = QAccessible::queryAccessibleInterface(F->Bild);
-    QAccessibleTableInterface* t = b->tableInterface();
-    ASSERT_NE(t, nullptr);
     EXPECT_EQ(b->role(), QAccessible::Table);
-    EXPECT_EQ(t->rowCount(), 9);
-    EXPECT_EQ(t->columnCount(), 9);
+    // With a table interface Orca reads the whole row from its first cell at each row change.
+    EXPECT_EQ(b->tableInterface(), nullptr);
     EXPECT_EQ(b->childCount(), 81);
     Werfen({{{1, 6}, {2, 8}, {3, 7}}});
     F->Zustand.Feld_Spieler.setzen(9, 1);
@@ -167,15 +249,11 @@ TEST_F(Zugang, BrettAlsTabelle) {
     for (const Sprache Tysk : {Sprache::Deutsch, Sprache::Englisch}) {
         F->Tysk = Tysk;
         for (const Fall& f : Faelle) {
-            QAccessibleInterface* z = t->cellAt(f.Zeile - 1, f.Spalte - 1);
+            QAccessibleInterface* z = b->child((f.Zeile - 1) * 9 + f.Spalte - 1);
             ASSERT_NE(z, nullptr);
             EXPECT_EQ(S(z->text(QAccessible::Name)),
                       Tysk == Sprache::Deutsch ? f.Deutsch : f.Englisch);
             EXPECT_EQ(z->role(), QAccessible::Cell);
-            QAccessibleTableCellInterface* zi = z->tableCellInterface();
-            ASSERT_NE(zi, nullptr);
-            EXPECT_EQ(zi->rowIndex(), f.Zeile - 1);
-            EXPECT_EQ(zi->columnIndex(), f.Spalte - 1);
             EXPECT_EQ(b->indexOfChild(z), (f.Zeile - 1) * 9 + f.Spalte - 1);
             // The cell lies where it is drawn.
             const QPoint Mitte =
@@ -215,23 +293,25 @@ TEST_F(Zugang, GeldfensterNenntUndSagtDieBetraege) {
     EXPECT_EQ(S(Name(g.txt_Einsatz)), "Einsatz 0");
     EXPECT_EQ(S(Name(g.txt_Kredit)), "Kredit 5000");
     EXPECT_TRUE(S(g.cmd_Einsatz->accessibleDescription()).find("Minustaste") != std::string::npos);
-    Gesagt();
+    EXPECT_EQ(S(Name(&g)), "Tovi Win") << "the title's dash would be read as a word";
+    EXPECT_EQ(Gesagt(), Liste{"Einsatz 0, Kredit 5000"}) << "both amounts as it opens";
     struct Fall {
         Qt::Key k;
-        Qt::KeyboardModifiers m;
         int Einsatz;
-        bool Gesagt;  // false: nothing left to lower
+        Qt::KeyboardModifiers m;
+        Liste Erwartet;
     };
     for (const Fall& f :
-         {Fall{Qt::Key_Space, {}, 10, true}, Fall{Qt::Key_Space, {}, 20, true},
-          Fall{Qt::Key_Minus, {}, 10, true}, Fall{Qt::Key_Space, Qt::ShiftModifier, 20, true},
-          Fall{Qt::Key_Minus, {}, 10, true}, Fall{Qt::Key_Minus, {}, 0, true},
-          Fall{Qt::Key_Minus, {}, 0, false}}) {
+         {Fall{Qt::Key_Space, 10, {}, {"Einsatz 10"}}, Fall{Qt::Key_Space, 20, {}, {"Einsatz 20"}},
+          Fall{Qt::Key_Minus, 10, {}, {"Einsatz 10"}},
+          Fall{Qt::Key_Space, 20, Qt::ShiftModifier, {"Einsatz 20"}},
+          Fall{Qt::Key_Minus, 10, {}, {"Einsatz 10"}}, Fall{Qt::Key_Minus, 0, {}, {"Einsatz 0"}},
+          Fall{Qt::Key_Minus, 0, {}, {}}}) {  // nothing left to lower
         Taste(&g, f.k, f.m);
         const std::string n = "Einsatz " + std::to_string(f.Einsatz);
         EXPECT_EQ(F->Daten.Einsatz, f.Einsatz) << n;
         EXPECT_EQ(S(Name(g.txt_Einsatz)), n);
-        EXPECT_EQ(Gesagt(), f.Gesagt ? Liste{n} : Liste{}) << n;
+        EXPECT_EQ(Gesagt(), f.Erwartet) << n;
     }
 
     F->Daten.Kredit = 0;
@@ -280,7 +360,7 @@ TEST_F(Zugang, DiagrammHeisstNachSeinenZahlenUndZeigtDenTastaturfokus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     QCoreApplication::processEvents();
     EXPECT_EQ(S(Name(s.Bild)),
-              "Statistik: gewonnen: 3, verloren: 1, remis: 0, Spiele: 4, Prozent: 75.00");
+              "Statistik, gewonnen 3, verloren 1, remis 0, Spiele 4, Prozent 75.00");
     const QImage Ohne = s.Bild->grab().toImage();
     s.Bild->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();

@@ -143,12 +143,12 @@ ZELLE = re.compile(r"(?:Zeile|row) (\d), (?:Spalte|column) (\d), (.*)")
 
 
 def brett_lesen(brett):
-    """The board from its table: {(row, column): 'leer' | 'roter Stein' | 'blauer Stein'}."""
+    """The board from its cells, row by row: {(row, column): 'leer' | 'roter Stein' |
+    'blauer Stein'}."""
     felder = {}
-    for z in range(Atspi.Table.get_n_rows(brett)):
-        for s in range(Atspi.Table.get_n_columns(brett)):
-            m = ZELLE.match(Atspi.Table.get_accessible_at(brett, z, s).get_name())
-            felder[(int(m[1]), int(m[2]))] = m[3]
+    for i in range(brett.get_child_count()):
+        m = ZELLE.match(brett.get_child_at_index(i).get_name())
+        felder[(int(m[1]), int(m[2]))] = m[3]
     return felder
 
 
@@ -198,12 +198,13 @@ def main():
         if wuerfeln is None or not wuerfeln.get_state_set().contains(Atspi.StateType.FOCUSED):
             fehler("Würfeln hat beim Start nicht den Fokus")
         brett = suchen(haupt, lambda k: k.get_role_name() == "table")
-        if brett is None or Atspi.Table.get_n_rows(brett) != 9:
+        if brett is None or brett.get_child_count() != 81:
             fehler("kein Brett als Tabelle")
 
-        # The stake: the money window from the menu bar, up twice and down once.
+        # The stake: the money window from the menu bar, up twice and down once. Its words are
+        # said by a notification of the main window (no dialog title before each).
         taste("alt+g")
-        v.warten(lambda g: g[0] == "fenster" and g[2] == "Tovi - Win", "Geldfenster")
+        v.warten(lambda g: g[0] == "fenster" and g[2] == "Tovi Win", "Geldfenster")
         x_fokus_geben(p.pid, "^Tovi - Win$")
         v.fokus_auf("push button", "^Klicken$")
         taste("space")
@@ -212,7 +213,7 @@ def main():
         v.ansage(r"^Einsatz 20$")
         taste("minus")
         v.ansage(r"^Einsatz 10$")
-        geld = fenster_namens(app, "^Tovi - Win$")
+        geld = fenster_namens(app, "^Tovi Win$")
         einsatz = suchen(geld, lambda k: (k.get_name() or "").startswith("Einsatz "))
         if einsatz is None or einsatz.get_name() != "Einsatz 10":
             fehler("Einsatz im Baum: %r" % (einsatz and einsatz.get_name()))
@@ -224,17 +225,18 @@ def main():
         ende = None
         for wurf in range(60):
             taste("space")
-            gesagt = v.ansage(r"^Gewürfelt: ")
-            m = re.match(r"Gewürfelt: (\d), (\d), (\d) – blaue Steine in Spalte ([\d, ]+)", gesagt)
+            gesagt = v.ansage(r"^Gewürfelt ")
+            m = re.match(r"Gewürfelt (\d), (\d), (\d)", gesagt)
             if not m:
                 fehler("Wurf nicht verstanden: " + gesagt)
             print("Wurf %d: %s" % (wurf + 1, gesagt), flush=True)
             # A throw that ends the game says so in the same text, before the statistics.
-            if re.search(r"verloren|unendschieden", gesagt):
+            if re.search(r"verloren|Unentschieden", gesagt):
                 ende = gesagt
                 break
+            # The board takes the focus named by the cursor's cell.
             taste("Tab")
-            marke = ZELLE.match(v.fokus_auf("table cell"))
+            marke = ZELLE.match(v.fokus_auf("table"))
             marke = (int(marke[1]), int(marke[2]))
             erster = None
             for stein in (1, 2):
@@ -243,9 +245,9 @@ def main():
                 schreibmarke_nach(v, marke, ziel)
                 marke = ziel
                 taste("Return")
-                gesagt = v.ansage(r"Zweiter Zug|Würfeln Sie endlich|gewonnen|unendschieden")
+                gesagt = v.ansage(r"Zweiter Zug|Würfeln Sie endlich|gewonnen|Unentschieden")
                 erster = ziel
-                if re.search(r"gewonnen|unendschieden", gesagt):
+                if re.search(r"gewonnen|Unentschieden", gesagt):
                     ende = gesagt
                     break
             if ende:
@@ -259,15 +261,15 @@ def main():
         # The statistics, read from the chart's name, then closed; the money window after it.
         v.warten(lambda g: g[0] == "fenster" and g[2] == "Statistik", "Statistikfenster")
         statistik = fenster_namens(app, "^Statistik$")
-        diagramm = suchen(statistik, lambda k: (k.get_name() or "").startswith("Statistik: "))
-        if diagramm is None or "Spiele: 1" not in diagramm.get_name().replace("  ", " "):
+        diagramm = suchen(statistik, lambda k: (k.get_name() or "").startswith("Statistik, "))
+        if diagramm is None or "Spiele 1" not in diagramm.get_name().replace("  ", " "):
             fehler("Diagramm: %r" % (diagramm and diagramm.get_name()))
         print(diagramm.get_name(), flush=True)
         x_fokus_geben(p.pid, "^Statistik$")
         taste("Return")
-        if "unendschieden" not in ende:
-            v.warten(lambda g: g[0] == "fenster" and g[2] == "Tovi - Win", "Geldfenster")
-            geld = fenster_namens(app, "^Tovi - Win$")
+        if "Unentschieden" not in ende:
+            v.warten(lambda g: g[0] == "fenster" and g[2] == "Tovi Win", "Geldfenster")
+            geld = fenster_namens(app, "^Tovi Win$")
             kredit = suchen(geld, lambda k: (k.get_name() or "").startswith("Kredit "))
             erwartet = "Kredit 5010" if "gewonnen" in ende else "Kredit 4990"
             if kredit is None or kredit.get_name() != erwartet:

@@ -23,15 +23,13 @@ struct Quelle {
 
 class Brettzelle;
 
-class Brettzugang : public QAccessibleWidget, public QAccessibleTableInterface {
+// A table by its role only: with AT-SPI's table interface, Orca reads the whole row from its
+// first cell whenever the row changes (its default for tables outside documents), and the cursor's
+// own cell is lost among nine. Each cell's name says its row and column itself.
+class Brettzugang : public QAccessibleWidget {
 public:
     Brettzugang(QWidget* Brett, Quelle q) : QAccessibleWidget(Brett, QAccessible::Table), m_q(q) {}
     ~Brettzugang() override;
-
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
 
     // The cells are the table's only children; the cursor and hint marks lie over the board
     // without being part of it.
@@ -41,30 +39,11 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int r, int c) const override {
+    QAccessibleInterface* cellAt(int r, int c) const {
         return (r < 0 || c < 0 || r >= Brettgroesse || c >= Brettgroesse)
                    ? nullptr
                    : child(r * Brettgroesse + c);
     }
-    int columnCount() const override { return Brettgroesse; }
-    int rowCount() const override { return Brettgroesse; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     QString Zellenname(int Zeile, int Spalte) const {
         const Spielzustand& z = *m_q.Zustand;
@@ -85,15 +64,10 @@ private:
     mutable std::array<QAccessible::Id, Zellen> m_ids{};
 };
 
-class Brettzelle : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class Brettzelle : public QAccessibleInterface {
 public:
     Brettzelle(const Brettzugang* Tabelle, int Index) : m_tabelle(Tabelle), m_index(Index) {}
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        return nullptr;
-    }
     bool isValid() const override { return m_tabelle->isValid(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_tabelle->window(); }
@@ -118,15 +92,6 @@ public:
         s.focused = m_tabelle->Hat_Fokus() && m_tabelle->Zellindex_der_Schreibmarke() == m_index;
         return s;
     }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_index % Brettgroesse; }
-    int rowIndex() const override { return m_index / Brettgroesse; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
 
 private:
     int Zeile() const { return m_index / Brettgroesse + 1; }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The board as a screen reader's table: 9 rows by 9 columns of cells, each named by its row,
-// its column and what lies there, in the current language, numbered as the hint numbers them.
+// The board as a screen reader's table: 81 cells, row by row, each named by its row, its column
+// and what lies there, in the current language, numbered as the hint numbers them.
 // While the board has the focus, the reader's focus is on the cursor's cell.
 
 #include "engine/berater.h"

@@ -222,6 +222,7 @@ void frm_Varnel::Stein_zeichnen(int Zeile, int Spalte, int Besitzer) {
 }
 
 void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) {
+    m_reihen.push_back({Zeile1, Spalte1, Zeile2, Spalte2});  // why the game ends, for a reader
     m_brett.Reihe_zeichnen(Zeile1, Spalte1, Zeile2, Spalte2);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -157,7 +158,8 @@ private:
     void Feld_waehlen(int Zeile, int Spalte);  // a press on the board, by mouse or key
     void Wurf_ansagen(const Dreier& Wurf);
     void Zeile_ansagen(QLabel* Zeile, const QString& Text);
-    void Vor_modalem_Fenster();  // what is due to be said goes out first
+    QString Endsatz(const QString& Endmeldung) const;  // empty for any other text
+    void Vor_modalem_Fenster();                        // what is due to be said goes out first
     void Nach_dem_Spielende();
     // Told the outcome of every write of the record before the program's end.
     void Geschrieben(const Schreibergebnis& Ergebnis);
@@ -188,11 +190,13 @@ private:
     QPointer<frm_GeldRegeln> m_geldregeln;
     QPointer<frm_Regeln> m_regeln;
     QPointer<frm_Zelk> m_zelk;
-    Brettauflage* m_auflage = nullptr;        // a child of the board
-    Tastaturbedienung* m_tastatur = nullptr;  // a child of the board
-    std::unique_ptr<Tipp> m_tipp;             // joins its thread before the state it reads goes
-    Ansage* m_ansage = nullptr;               // a child of the client area
-    std::vector<int> m_blaue_spalten;         // where the stones of the last throw fell
+    Brettauflage* m_auflage = nullptr;         // a child of the board
+    Tastaturbedienung* m_tastatur = nullptr;   // a child of the board
+    std::unique_ptr<Tipp> m_tipp;              // joins its thread before the state it reads goes
+    Ansage* m_ansage = nullptr;                // a child of the client area
+    std::vector<int> m_blaue_spalten;          // where the stones of the last throw fell
+    std::vector<std::array<int, 4>> m_reihen;  // the lines drawn since the last throw or stone
+    bool m_zuletzt_gewuerfelt = false;         // the last action was a throw, not a stone
     bool m_beendet = false;
     int m_rueckgabe = 0;  // the exit status the end has settled on
     bool m_gezeigt = false;

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/canvas/utf8.h"
 #include "texts/hilfetexte.h"
+#include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/brettzugang.h"
 
@@ -22,8 +22,10 @@ Tastaturbedienung::Tastaturbedienung(QWidget& Brett, Brettauflage& Auflage,
 void Tastaturbedienung::Schreibmarke_setzen(Zelle Feld) {
     m_feld = {std::clamp(Feld.Zeile, 1, Brettgroesse), std::clamp(Feld.Spalte, 1, Brettgroesse)};
     Auflage_auffrischen();
-    Zugang_auffrischen();
+    // The reader's focus goes to the cell before the board's name changes: a reader speaks the
+    // new name of the object it is on, and would say the cell twice.
     Zelle_fokussieren(m_brett, m_feld);
+    Zugang_auffrischen();
 }
 
 void Tastaturbedienung::Auflage_auffrischen() {
@@ -40,9 +42,9 @@ void Tastaturbedienung::Zugang_auffrischen() {
         m_zustand.Feld_Spieler(m_feld.Zeile, m_feld.Spalte) == 1   ? Hilfetext::Roter_Stein
         : m_zustand.Feld_Wuerfel(m_feld.Zeile, m_feld.Spalte) == 1 ? Hilfetext::Blauer_Stein
                                                                    : Hilfetext::Leer;
-    const QString Name = Q(Hilfetext::Brett(m_tysk)) + ", " +
-                         Q(Hilfetext::Feld(m_tysk)).arg(m_feld.Zeile).arg(m_feld.Spalte) + ", " +
-                         Q(Inhalt(m_tysk));
+    // The cursor's cell first: it is what a reader says when the board takes the focus.
+    const QString Name = Q(Hilfetext::Feld(m_tysk)).arg(m_feld.Zeile).arg(m_feld.Spalte) + ", " +
+                         Q(Inhalt(m_tysk)) + ", " + Q(Hilfetext::Brett(m_tysk));
     QString Beschreibung = Q(Hilfetext::Brett_bedienen(m_tysk));
     if (!m_tipptext.isEmpty()) Beschreibung += ' ' + m_tipptext;
     // Setting them tells a screen reader of the change; unchanged texts are left alone.
@@ -102,10 +104,10 @@ bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
             return Taste(k->key());
         }
         case QEvent::FocusIn:
+            // The board itself takes the reader's focus, named by the cursor's cell; the focus
+            // goes on to a cell with the first move. Handing it on at once would give the reader
+            // two objects for one key, and it says the one or the other or both.
             Auflage_auffrischen();
-            // The reader's focus goes on to the cursor's cell once the board has it.
-            QMetaObject::invokeMethod(
-                this, [this] { Zelle_fokussieren(m_brett, m_feld); }, Qt::QueuedConnection);
             break;
         case QEvent::FocusOut:
             Auflage_auffrischen();

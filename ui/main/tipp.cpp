@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <cmath>
 
+#include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
-#include "texts/hilfetexte.h"
 #include "ui/main/tastatur.h"
 
 namespace {
@@ -39,6 +39,7 @@ void Tipp::Fragen() {
     Verwerfen();
     if (!m_zustand.Spieler) {
         Text_zeigen(Q(Hilfetext::Kein_Tipp(m_tysk)), false);
+        if (Bei_Ansage) Bei_Ansage(m_text);
         return;
     }
     const std::uint64_t Nummer = m_nummer;
@@ -95,6 +96,11 @@ void Tipp::Antworten(std::uint64_t Nummer, const Spielzustand& Gefragt, const Ra
             Text_zeigen(
                 Q(Hilfetext::Tipp(m_tysk)).arg(Wo).arg(Prozent(r.Gewinn)).arg(Prozent(r.Remis)),
                 true);
+            if (Bei_Ansage)
+                Bei_Ansage(Q(Hilfetext::Tipp_gesagt(m_tysk))
+                               .arg(Wo)
+                               .arg(Prozent(r.Gewinn))
+                               .arg(Prozent(r.Remis)));
         }
     }
     if (Bei_Antwort) Bei_Antwort();

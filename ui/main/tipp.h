@@ -55,6 +55,8 @@ public:
     }();
     // Called on the window's thread after an answer has been shown or dropped.
     std::function<void()> Bei_Antwort;
+    // What a screen reader is to say of an answer shown (the tool tip it does not read).
+    std::function<void(const QString&)> Bei_Ansage;
 
 private:
     void Antworten(std::uint64_t Nummer, const Spielzustand& Gefragt, const Rat& r);

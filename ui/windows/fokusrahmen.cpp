@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/fokusrahmen.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
+
+#include "ui/windows/vorleser.h"
 
 Fokusrahmen::Fokusrahmen(QWidget& Steuerelement, bool Mit_Vorleser)
     : QWidget(&Steuerelement), m_ziel(Steuerelement), m_mit_vorleser(Mit_Vorleser) {
@@ -16,7 +17,7 @@ Fokusrahmen::Fokusrahmen(QWidget& Steuerelement, bool Mit_Vorleser)
 void Fokusrahmen::Auffrischen() {
     setGeometry(m_ziel.rect());
     const bool Tastatur = m_ziel.window()->testAttribute(Qt::WA_KeyboardFocusChange) ||
-                          (m_mit_vorleser && QAccessible::isActive());
+                          (m_mit_vorleser && Vorleser::Laeuft());
     setVisible(m_ziel.hasFocus() && Tastatur);
 }
 

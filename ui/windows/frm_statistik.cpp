@@ -106,7 +106,7 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
     // then press it.
     for (QPushButton* k : {cmd_OK, cmd_loeschen}) k->setAutoDefault(false);
     cmd_OK->setFocus();
-    Diagrammzugang_anschliessen(*this);
+    Diagrammzugang_anschliessen(*this, m_tysk);
 
     Links_neben_platzieren(*Hauptfenster);
 }

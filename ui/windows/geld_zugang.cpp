@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The money window for a screen reader: the amounts as named values ("Einsatz 20"), a new
-// amount and the window's message said aloud, and Minus on the stake button, which lowers the
-// stake as the right button does (the space bar, with Shift too, raises it). Nothing here draws.
+// The money window for a screen reader: the amounts as named values ("Einsatz 20"), stake and
+// credit said when the window opens, a new amount and the window's message said aloud (once),
+// and Minus on the stake button, which lowers the stake as the right button does. Nothing here
+// draws.
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +20,10 @@ bool Senkt(const QKeyEvent& k) {
 }  // namespace
 
 void frm_Geld::Zugang_anschliessen() {
-    m_ansage = new Ansage(Innen());
+    m_ansage = &Ansage::Fuer(*this, *Innen());
+    // The title's dash would be read out as a word ("Tovi Strich Win").
+    setAccessibleName(windowTitle().replace(QStringLiteral(" - "), QStringLiteral(" ")));
+    installEventFilter(this);
     cmd_Einsatz->installEventFilter(this);
     Betrag_benennen(txt_Einsatz, lbl_Einsatz);
     Betrag_benennen(txt_Kredit, lbl_Kredit);
@@ -37,18 +41,27 @@ void frm_Geld::Betrag_benennen(QLineEdit* Feld, QLabel* Name) {
     const QString Alt = Feld->accessibleName();
     if (Neu == Alt) return;
     Feld->setAccessibleName(Neu);
-    // A new amount is news; a new language or the first naming is not. The reader speaks the
-    // window's contents when it opens.
+    // A new amount is news; a new language, the first naming or the box's first amount (the
+    // window, as it opens, says both amounts itself) is not.
     const bool Nur_die_Sprache = Alt.section(' ', -1) == Feld->text();
-    if (m_ansage && isVisible() && !Alt.isEmpty() && !Nur_die_Sprache) m_ansage->Sagen(Neu);
+    const bool Ohne_Betrag = !Alt.contains(' ');
+    if (m_ansage && isVisible() && !Ohne_Betrag && !Nur_die_Sprache) m_ansage->Sagen(Neu);
 }
 
 void frm_Geld::Meldg_setzen(const QString& Text) {
     lbl_Meldg->setText(Text);
-    if (m_ansage) m_ansage->Sagen(Text);
+    // A window that is about to open says its message with the amounts.
+    if (m_ansage && isVisible()) m_ansage->Sagen(Text);
 }
 
 bool frm_Geld::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    // A reader says the title and the focused button of a window that opens, not the boxes.
+    // (Said once the window has painted its amounts: this comes before its own showEvent.)
+    if (Objekt == this && Ereignis->type() == QEvent::Show && m_ansage) {
+        m_ansage->Beim_Oeffnen_sagen([this] { return lbl_Meldg->text(); });
+        m_ansage->Beim_Oeffnen_sagen(
+            [this] { return txt_Einsatz->accessibleName() + ", " + txt_Kredit->accessibleName(); });
+    }
     if (Objekt == cmd_Einsatz &&
         (Ereignis->type() == QEvent::KeyPress || Ereignis->type() == QEvent::KeyRelease)) {
         const auto& k = *static_cast<QKeyEvent*>(Ereignis);

@@ -5,7 +5,12 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <QPushButton>
+
+#include "texts/hilfetexte.h"
+#include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/ansage.h"
 #include "ui/windows/fokusrahmen.h"
 #include "ui/windows/frm_statistik.h"
 
@@ -13,33 +18,66 @@ namespace {
 
 class Diagrammzugang : public QObject {
 public:
-    Diagrammzugang(frm_Statistik& Fenster) : QObject(Fenster.Bild), F(Fenster) {
+    Diagrammzugang(frm_Statistik& Fenster, const Sprache& Tysk)
+        : QObject(Fenster.Bild),
+          F(Fenster),
+          m_fenster(&Fenster),
+          m_bild(Fenster.Bild),
+          m_tysk(Tysk),
+          m_ansage(&Ansage::Fuer(Fenster, *F.Bild->parentWidget())) {
         new Fokusrahmen(*F.Bild);
         F.Bild->installEventFilter(this);
+        F.installEventFilter(this);
+        // Qt's own click comes first: the counts are cleared when this one runs.
+        QObject::connect(F.cmd_loeschen, &QPushButton::clicked, this, [this] {
+            m_ansage->Sagen(Q(Hilfetext::Geloescht(m_tysk)) + ". " + Zahlen());
+        });
         Benennen();
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) Benennen();
+    // (Compared by address only: the window may be on its way out when the last events come.)
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_bild && e->type() == QEvent::Paint) Benennen();
+        // A reader says a dialog's title and its focused button; the counts are said with them
+        // (it reads a label by itself only from three words on), once the window has written
+        // them, after this event.
+        if (o == m_fenster && e->type() == QEvent::Show)
+            m_ansage->Beim_Oeffnen_sagen([this] { return Zahlen(); });
         return false;
     }
 
 private:
-    // "Statistik: gewonnen: 3, verloren: 1, ...": the counts beside their captions.
+    // "Statistik, gewonnen 3, verloren 1, ...": the counts beside their captions.
     void Benennen() {
-        QStringList Teile;
-        for (int i = 1; i <= 5; ++i)
-            Teile << F.lbl_Spiele(i)->text() + ' ' + F.lbl_Anzahl(i - 1)->text().trimmed();
-        const QString Name = F.windowTitle() + ": " + Teile.join(", ");
+        const QString Name = F.windowTitle() + ", " + Zahlen();
         if (F.Bild->accessibleName() != Name) F.Bild->setAccessibleName(Name);
     }
 
+    // "gewonnen 3, verloren 1, remis 0, Spiele 4, Prozent 75.00": without the captions'
+    // colons, which a reader would say as words, and with the leading zero the percentage
+    // shows without ("Prozent ,00").
+    QString Zahlen() const {
+        QStringList Teile;
+        for (int i = 1; i <= 5; ++i) {
+            QString Zahl = F.lbl_Anzahl(i - 1)->text().trimmed();
+            if (Zahl.startsWith('.') || Zahl.startsWith(',')) Zahl.prepend('0');
+            QString Name = F.lbl_Spiele(i)->text().trimmed();
+            if (Name.endsWith(':')) Name.chop(1);
+            Teile << Name + ' ' + Zahl;
+        }
+        return Teile.join(", ");
+    }
+
     frm_Statistik& F;
+    const QObject* m_fenster;
+    const QObject* m_bild;
+    const Sprache& m_tysk;
+    Ansage* m_ansage;
 };
 
 }  // namespace
 
-void Diagrammzugang_anschliessen(frm_Statistik& Fenster) {
-    new Diagrammzugang(Fenster);
+void Diagrammzugang_anschliessen(frm_Statistik& Fenster, const Sprache& Tysk) {
+    new Diagrammzugang(Fenster, Tysk);
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 // Text that a window draws, handed to a screen reader as the text of the surface it is drawn
-// on: the reader finds the lines it cannot see in the pixels. Setting it draws nothing.
+// on: the reader finds the lines it cannot see in the pixels, and reads them with the arrow keys
+// and its say-all while the surface has the focus (which it takes only while a reader runs).
+// Setting it draws nothing.
 
 class QString;
 class QWidget;

@@ -1,0 +1,455 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The game heard through a real screen reader, as a blind player hears it: Debian's Orca with
+its default settings, speaking through speech-dispatcher, whose output module writes each
+utterance to a file instead of a sound card. The game is started first and the reader after it;
+then a whole game is played by keys only, every window is opened, and what was said is checked,
+in German and in English. Last, the reader is restarted.
+
+Usage: orca_e2e.py PROGRAM   (under dbus-run-session and an X server, nothing else running)
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import wave
+
+GRENZE = 60.0  # seconds to wait for one thing to be said, on a loaded machine
+RUHE = 1.5  # seconds without a new utterance after which nothing more is coming
+# What speech-dispatcher says for punctuation at Orca's default level ("most"), in both
+# languages: none of it may be in what the game has said.
+SATZZEICHEN = re.compile(r"Doppelpunkt|Bindestrich|Semikolon|Strich|colon|dash|semi\b|hyphen")
+ZELLE = r"(?:Zeile|row) (\d), (?:Spalte|column) (\d), (leer|roter Stein|blauer Stein|empty|red stone|blue stone)"
+
+
+def fehler(text):
+    print("FEHLER:", text, flush=True)
+    sys.exit(1)
+
+
+class Sitzung:
+    def __init__(self, programm):
+        self.programm = os.path.abspath(programm)
+        self.ordner = tempfile.mkdtemp(prefix="orca-e2e-")
+        self.protokoll = os.path.join(self.ordner, "gesprochen.log")
+        self.prozesse = []
+        self.orca = None
+        self.spiel = None
+        self.gelesen = 0  # utterances looked at so far
+
+    # --- the desktop ------------------------------------------------------------------
+    def aufbauen(self):
+        o = self.ordner
+        for d in ("home", "sd/modules", "loc", "spiel"):
+            os.makedirs(os.path.join(o, d), exist_ok=True)
+        # The reader speaks the locale's language; a German one is made here, without root.
+        for name, quelle in (("de_DE.UTF-8", "de_DE"), ("en_US.UTF-8", "en_US")):
+            subprocess.run(["localedef", "-i", quelle, "-f", "UTF-8", os.path.join(o, "loc", name)],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The system's own symbol rules, so that what is logged is what a voice would say.
+        with open(os.path.join(o, "sd/speechd.conf"), "w") as f:
+            f.write('AddModule "protokoll" "sd_generic" "protokoll.conf"\n'
+                    'DefaultModule protokoll\n'
+                    'AudioOutputMethod "libao"\n'
+                    'SymbolsPreproc "char"\n')
+            for d in ("gender-neutral", "font-variants", "symbols", "emojis", "orca", "orca-chars"):
+                f.write('SymbolsPreprocFile "%s.dic"\n' % d)
+        with open(os.path.join(o, "sd/modules/protokoll.conf"), "w") as f:
+            f.write('GenericExecuteSynth "printf \'@@ %%s\\\\n\' \\\'$DATA\\\' >> %s"\n'
+                    % self.protokoll)
+            f.write('GenericStripPunctChars " "\n')
+            for s in ("de", "en"):
+                f.write('AddVoice "%s" "MALE1" "%s"\nGenericLanguage "%s" "%s" "utf-8"\n'
+                        % (s, s, s, s))
+        # No sound card: libao's null driver.
+        with open(os.path.join(o, "home/.libao"), "w") as f:
+            f.write("default_driver=null\n")
+        open(self.protokoll, "w").close()
+        self.umgebung = dict(os.environ, HOME=os.path.join(o, "home"),
+                             XDG_CONFIG_HOME=os.path.join(o, "home/.config"),
+                             XDG_DATA_HOME=os.path.join(o, "home/.local/share"),
+                             XDG_RUNTIME_DIR=o, LOCPATH=os.path.join(o, "loc"),
+                             LANG="de_DE.UTF-8", LANGUAGE="de",
+                             SPEECHD_ADDRESS="unix_socket:" + os.path.join(o, "sd.sock"))
+        for v in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY", "NO_AT_BRIDGE",
+                  "QT_SCALE_FACTOR", "LC_ALL"):
+            self.umgebung.pop(v, None)
+        self.starten(["openbox", "--sm-disable"])
+        self.starten(["speech-dispatcher", "-s", "-t", "0", "-C", os.path.join(o, "sd"),
+                      "-m", "/usr/lib/speech-dispatcher-modules", "-c", "unix_socket",
+                      "-S", os.path.join(o, "sd.sock"), "-L", os.path.join(o, "sdlog")])
+        self.warten_auf(lambda: os.path.exists(os.path.join(o, "sd.sock")), "speech-dispatcher")
+
+    def starten(self, befehl, **k):
+        p = subprocess.Popen(befehl, env=k.pop("env", self.umgebung), stdout=subprocess.DEVNULL,
+                             stderr=k.pop("stderr", subprocess.DEVNULL), **k)
+        self.prozesse.append(p)
+        return p
+
+    def spiel_starten(self):
+        umgebung = dict(self.umgebung, QT_QPA_PLATFORM="xcb")
+        self.spiel = self.starten([self.programm], env=umgebung,
+                                  cwd=os.path.join(self.ordner, "spiel"), stderr=None)
+        self.fenster = self.warten_auf(lambda: self.fenster_suchen("^Varnel$"), "Spielfenster")
+
+    def orca_starten(self):
+        if self.orca is not None:
+            self.orca.send_signal(signal.SIGTERM)
+            self.orca.wait(60)
+            self.hoeren(r"^(Bildschirmleser aus|Screen reader off)", "Orca ist weg")
+        fehlerausgabe = open(os.path.join(self.ordner, "orca.err"), "a")
+        self.orca = self.starten(["orca", "--replace"], stderr=fehlerausgabe)
+        self.hoeren(r"^(Bildschirmleser an|Screen reader on)", "Orca ist da",
+                    lambda: open(fehlerausgabe.name).read()[-2000:])
+
+    def fenster_suchen(self, titel):
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.spiel.pid),
+                            "--name", titel], capture_output=True, text=True, env=self.umgebung)
+        ids = r.stdout.split()
+        return ids[-1] if ids else None
+
+    def aktivieren(self):
+        """The window takes the focus anew, as after switching to it: the reader presents it."""
+        subprocess.run(["xdotool", "windowminimize", "--sync", self.fenster], env=self.umgebung)
+        subprocess.run(["xdotool", "windowactivate", "--sync", self.fenster], env=self.umgebung,
+                       stderr=subprocess.DEVNULL)
+
+    def abbauen(self):
+        for p in reversed(self.prozesse):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+    def warten_auf(self, bedingung, was):
+        ende = time.time() + GRENZE
+        while time.time() < ende:
+            w = bedingung()
+            if w:
+                return w
+            time.sleep(0.1)
+        fehler("nicht da: " + was)
+
+    # --- what was said -----------------------------------------------------------------
+    def gesagt(self):
+        with open(self.protokoll, encoding="utf-8", errors="replace") as f:
+            teile = f.read().split("@@ ")[1:]
+        # Orca ends what it says with a full stop; it is no part of what the game said.
+        return [re.sub(r"\.$", "", " ".join(t.split())) for t in teile]
+
+    def neu(self):
+        """Forgets what has been said so far."""
+        self.gelesen = len(self.gesagt())
+
+    def hoeren(self, muster, was=None, mehr=None):
+        """Waits until something said since the last call matches; returns it (a match).
+        mehr: what else to show when nothing matches."""
+        ende = time.time() + GRENZE
+        while time.time() < ende:
+            alles = self.gesagt()
+            for i in range(self.gelesen, len(alles)):
+                m = re.search(muster, alles[i])
+                if m:
+                    self.gelesen = i + 1
+                    return m
+            time.sleep(0.1)
+        fehler("nicht gehört: %s (%s); zuletzt gehört: %s%s"
+               % (was or muster, muster, self.gesagt()[self.gelesen:][-15:],
+                  "\n" + mehr() if mehr else ""))
+
+    def bis_ruhe(self):
+        """Waits until nothing new has been said for a while; returns what was said since the
+        last call."""
+        vorher, seit = -1, time.time()
+        ende = time.time() + GRENZE
+        while time.time() < ende:
+            n = len(self.gesagt())
+            if n != vorher:
+                vorher, seit = n, time.time()
+            elif time.time() - seit >= RUHE:
+                break
+            time.sleep(0.1)
+        alles = self.gesagt()
+        neu = alles[self.gelesen:]
+        self.gelesen = len(alles)
+        return neu
+
+    def taste(self, name):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, env=self.umgebung)
+
+
+def dauer(text, sprache):
+    """How long the text takes at the default rate of Orca and speech-dispatcher (espeak-ng's
+    175 words a minute)."""
+    with tempfile.NamedTemporaryFile(suffix=".wav") as w:
+        subprocess.run(["espeak-ng", "-v", sprache, "-w", w.name, text], check=True)
+        with wave.open(w.name) as d:
+            return d.getnframes() / d.getframerate()
+
+
+def ohne_satzzeichen(zeilen, was):
+    for z in zeilen:
+        if SATZZEICHEN.search(z):
+            fehler("%s: ein Satzzeichen wird als Wort gesprochen: %r" % (was, z))
+
+
+class Spieler:
+    """Plays by keys only and checks each answer; T holds the words of one language."""
+
+    def __init__(self, s, T):
+        self.s, self.T = s, T
+
+    def gesagt_nach(self, taste, muster, was):
+        self.s.neu()
+        self.s.taste(taste)
+        m = self.s.hoeren(muster, was)
+        return m
+
+    def nur_die_zelle(self, taste, zeile, spalte):
+        """A move of the cursor is heard as its own cell, and no other cell with it."""
+        m = self.gesagt_nach(taste, r"^%s" % ZELLE, "Zelle nach " + taste)
+        if (int(m[1]), int(m[2])) != (zeile, spalte):
+            fehler("%s: %s statt Zeile %d, Spalte %d" % (taste, m[0], zeile, spalte))
+        rest = [z for z in self.s.bis_ruhe() if re.search(ZELLE, z)]
+        if rest:
+            fehler("%s: weitere Zellen gesprochen: %s" % (taste, rest))
+
+    def ein_spiel(self):
+        T = self.T
+        ende = None
+        zuege = 0
+        for wurf in range(80):
+            m = self.gesagt_nach("space", T["wurf"], "Wurf")
+            text = m.string
+            print("Wurf %d: %s" % (wurf + 1, text), flush=True)
+            ohne_satzzeichen([text], "Wurf")
+            sekunden = dauer(text, T["stimme"])
+            if sekunden >= 4:
+                fehler("der Wurf dauert %.1f s: %r" % (sekunden, text))
+            rest = self.s.bis_ruhe()
+            ende = next((z for z in [text] + rest if re.search(T["ende"], z)), None)
+            if ende:
+                break
+            if re.search(T["wuerfeln"], text) or any(re.search(T["ziehen"], z) for z in rest):
+                fehler("die Statuszeilen laufen in den Wurf: %s" % ([text] + rest))
+            if wurf == 0:
+                # The stake is locked during a game: its menu entry says so.
+                self.gesagt_nach(T["geld_taste"], T["gesperrt"], "gesperrtes Geldmenü")
+                self.s.bis_ruhe()
+
+            # Tab into the board: the cursor's cell first.
+            m = self.gesagt_nach("Tab", r"%s" % ZELLE, "Brett mit Tab")
+            if not m.string.startswith(m[0]):
+                fehler("beim Tab nicht zuerst die Zelle: %r" % m.string)
+            zeile, spalte = int(m[1]), int(m[2])
+            self.s.bis_ruhe()
+            # Up and down again: one cell each, never a row.
+            oben = zeile - 1 if zeile > 1 else zeile + 1
+            self.nur_die_zelle("Up" if oben < zeile else "Down", oben, spalte)
+            self.nur_die_zelle("Down" if oben < zeile else "Up", zeile, spalte)
+
+            if zuege < 2:
+                # The hint: its cells and its chance, spoken.
+                m = self.gesagt_nach("ctrl+h", T["tipp"], "Tipp")
+                c = self.s.hoeren(T["chance"], "Gewinnchance")
+                ohne_satzzeichen([m.string, c.string], "Tipp")
+                self.s.bis_ruhe()
+            zuege += 1
+
+            for stein in (1, 2):
+                m = self.gesagt_nach("Home", r"^%s" % ZELLE, "Pos1")
+                ziel = (int(m[1]), int(m[2]))
+                self.s.bis_ruhe()
+                m = self.gesagt_nach("Return", T["gesetzt"] % ziel, "gesetzter Stein")
+                rest = [m.string] + self.s.bis_ruhe()
+                ohne_satzzeichen(rest, "Stein")
+                ende = next((z for z in rest if re.search(T["ende"], z)), None)
+                if ende:
+                    if any(re.search(T["zweiter"], z) for z in rest):
+                        fehler("Statuszeile und Ende laufen zusammen: %s" % rest)
+                    break
+                erwartet = T["zweiter"] if stein == 1 else T["wuerfeln"]
+                if not any(re.search(erwartet, z) for z in rest):
+                    fehler("nach dem Stein nicht %s: %s" % (erwartet, rest))
+            if ende:
+                break
+            self.gesagt_nach("shift+Tab", T["knopf"], "zurück auf Würfeln")
+            self.s.bis_ruhe()
+        if not ende:
+            fehler("kein Spielende nach 80 Würfen")
+        # What came after the end (the statistics) is looked at next.
+        alles = self.s.gesagt()
+        self.s.gelesen = len(alles) - alles[::-1].index(ende)
+        print("Ende:", ende, flush=True)
+        ohne_satzzeichen([ende], "Ende")
+        if len(re.findall(T["ende"], " ".join([ende]))) != 1:
+            fehler("das Ende mehr als einmal: %r" % ende)
+        return ende
+
+
+DEUTSCH = {
+    "stimme": "de",
+    "knopf": r"^Würfeln",
+    "wurf": r"^Gewürfelt \d, \d, \d(, Spalte \d ist voll)*$",
+    "wuerfeln": r"Würfeln Sie endlich",
+    "ziehen": r"Sie müssen ziehen|Erster Zug",
+    "zweiter": r"Zweiter Zug",
+    "tipp": r"^Tipp, Zeile \d, Spalte \d(, dann Zeile \d, Spalte \d)?$",
+    "chance": r"^Gewinnchance \d+ +Prozent",
+    "gesetzt": r"Roter Stein in Zeile %d, Spalte %d",
+    "ende": r"Sie haben gewonnen, fünf rote Steine (in Zeile \d|in Spalte \d|schräg von)"
+            r"|Sie haben verloren, vier blaue Steine (in Zeile \d|in Spalte \d|schräg von)"
+            r"|Unentschieden, ein (roter|blauer) Stein in der obersten Zeile",
+    "statistik": r"^gewonnen (\d+), verloren (\d+), remis (\d+), Spiele (\d+), Prozent [\d ,.]+$",
+    "geld": r"^Einsatz (\d+), Kredit (\d+)$",
+    "geld_taste": "alt+g",
+    "gesperrt": r"^Geld ist jetzt nicht verfügbar$",
+}
+ENGLISCH = {
+    "stimme": "de",  # the reader keeps the desktop's language
+    "knopf": r"^Throw Dice",
+    "wurf": r"^Thrown \d, \d, \d(, column \d is full)*$",
+    "wuerfeln": r"Play dice",
+    "ziehen": r"Move your stones|first draw",
+    "zweiter": r"second draw",
+    "tipp": r"^Hint, row \d, column \d(, then row \d, column \d)?$",
+    "chance": r"^Chance of winning \d+ +Prozent",
+    "gesetzt": r"Red stone in row %d, column %d",
+    "ende": r"You win, five red stones (in row \d|in column \d|diagonally from)"
+            r"|You lost, four blue stones (in row \d|in column \d|diagonally from)"
+            r"|Draw, a (red|blue) stone in the top row",
+    "statistik": r"^won (\d+), lost (\d+), remis (\d+), total (\d+), percent [\d ,.]+$",
+    "geld": r"^bet (\d+), credit (\d+)$",
+    "geld_taste": "alt+m",
+    "gesperrt": r"^Money is not available now$",
+}
+
+
+def main():
+    s = Sitzung(sys.argv[1])
+    try:
+        s.aufbauen()
+        # The game first, with no reader and no accessibility bus; the reader after it.
+        s.spiel_starten()
+        time.sleep(0)  # (the window is mapped: spiel_starten waited for it)
+        s.orca_starten()
+        s.neu()
+        s.aktivieren()
+        s.hoeren(r"^Würfeln", "der Fokus auf Würfeln, mit dem Vorleser nach dem Spiel")
+        s.bis_ruhe()
+
+        # The money window: stake and credit when it opens, each change once.
+        sp = Spieler(s, DEUTSCH)
+        m = sp.gesagt_nach("alt+g", DEUTSCH["geld"], "Geldfenster")
+        if m[0] != "Einsatz 0, Kredit 5000":
+            fehler("Geldfenster: %r" % m[0])
+        gehoert = s.bis_ruhe()
+        ohne_satzzeichen(gehoert, "Geldfenster")
+        for taste, einsatz in (("space", 10), ("space", 20), ("minus", 10)):
+            sp.gesagt_nach(taste, r"^Einsatz %d$" % einsatz, "Einsatz %d" % einsatz)
+            rest = [z for z in s.bis_ruhe() if z.startswith("Einsatz")]
+            if rest:
+                fehler("Einsatz mehrmals gesagt: %s" % rest)
+        # The money rules, from the money window's menu: read line by line and whole.
+        sp.gesagt_nach("alt+s", r"^Nur wenn Sie|^Only, if you", "Geldregeln beim Öffnen")
+        s.bis_ruhe()
+        sp.gesagt_nach("Down", r"\w", "Geldregeln, nächste Zeile")
+        s.bis_ruhe()
+        m = sp.gesagt_nach("Escape", r"^Würfeln|^Tovi Win", "Geldregeln geschlossen")
+        s.bis_ruhe()
+        if m[0] != "Würfeln":
+            sp.gesagt_nach("Escape", r"^Würfeln", "zurück im Hauptfenster")
+            s.bis_ruhe()
+
+        # The dice information: its text read by arrows and by say-all.
+        sp.gesagt_nach("alt+t", r"Tessim'sche Würfel", "Würfelinformation")
+        s.bis_ruhe()
+        sp.gesagt_nach("Down", r"Die Tessim'schen Würfel", "erste Textzeile")
+        s.bis_ruhe()
+        s.neu()
+        s.taste("KP_Add")
+        s.hoeren(r"\w{4,}", "Vorlesen des ganzen Textes")
+        gelesen = s.bis_ruhe()
+        if len(gelesen) < 5:
+            fehler("Vorlesen liest nur: %s" % gelesen)
+        sp.gesagt_nach("Escape", r"^Würfeln", "zurück im Hauptfenster")
+        s.bis_ruhe()
+
+        # A whole game, with the statistics after it.
+        ende = sp.ein_spiel()
+        m = s.hoeren(DEUTSCH["statistik"], "Statistik beim Öffnen")
+        if m[4] != "1":
+            fehler("Statistik: %r" % m[0])
+        s.bis_ruhe()
+        sp.gesagt_nach("Tab", r"Löschen", "Löschen")
+        s.bis_ruhe()
+        sp.gesagt_nach("space", r"^Gelöscht$", "Löschen bestätigt")
+        m = s.hoeren(DEUTSCH["statistik"], "die Zahlen nach dem Löschen")
+        if m[4] != "0" or m[1] != "0":
+            fehler("nach dem Löschen: %r" % m[0])
+        s.bis_ruhe()
+        s.neu()
+        s.taste("shift+Tab")
+        s.taste("Return")
+        # After a loss or a win with a stake the money window follows, with the new credit.
+        # (A win settles the stake and then resets the record for the next game.)
+        erwartet = {"verloren": r"Einsatz 10, Kredit 4990$", "gewonnen": DEUTSCH["geld"]}
+        for wort, geld in erwartet.items():
+            if wort in ende:
+                m = s.hoeren(DEUTSCH["geld"], "Geldfenster nach dem Spiel")
+                if not re.match(geld, m[0]):
+                    fehler("nach dem Spiel: %r" % m[0])
+                s.taste("Escape")
+        s.hoeren(r"^Würfeln", "zurück im Hauptfenster")
+        s.bis_ruhe()
+
+        # In English: a whole game again.
+        sp.gesagt_nach("alt+e", r"Play dice|^Würfeln", "englisch")
+        s.bis_ruhe()
+        ende = Spieler(s, ENGLISCH).ein_spiel()
+        s.hoeren(ENGLISCH["statistik"], "statistics")
+        s.bis_ruhe()
+        s.neu()
+        s.taste("Return")
+        if "lost" in ende or "win" in ende:
+            m = s.hoeren(ENGLISCH["geld"], "money window after the game")
+            if not re.match(r"bet \d+, credit \d+$", m[0]):
+                fehler("after the game: %r" % m[0])
+            s.taste("Escape")
+        s.hoeren(r"^Throw Dice", "back in the main window")
+        s.bis_ruhe()
+
+        # The reader restarted: the game is found again.
+        s.orca_starten()
+        s.neu()
+        s.aktivieren()
+        s.hoeren(r"^Throw Dice", "nach dem Neustart des Vorlesers")
+        s.bis_ruhe()
+
+        # A menu says its name (the last step: how Qt's menu bar takes Escape afterwards
+        # depends on how long Orca holds each key).
+        Spieler(s, ENGLISCH).gesagt_nach("alt+o", r"^options menu$", "Menü")
+        # The game ran the whole time, and ends without a sanitizer's report (which aborts it).
+        if s.spiel.poll() is not None:
+            fehler("das Spiel ist beendet: %s" % s.spiel.returncode)
+        s.spiel.terminate()
+        if s.spiel.wait(60) not in (0, -signal.SIGTERM):
+            fehler("das Spiel endet mit %s" % s.spiel.returncode)
+        print("OK", flush=True)
+    finally:
+        if os.environ.get("ORCA_E2E_PROTOKOLL"):
+            with open(os.environ["ORCA_E2E_PROTOKOLL"], "w") as f:
+                f.write("\n".join(s.gesagt()) + "\n")
+        s.abbauen()
+
+
+if __name__ == "__main__":
+    main()
