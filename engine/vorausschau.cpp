@@ -129,16 +129,19 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
     bool Gefunden = false;
     Spielausgang Bestes_Ende = Spielausgang::remis;
     Bitbrett Bestes_Rot = Rot;
+    // A stone in row 1 ends the game drawn: better than any move the table rates below even.
+    const auto Remis_erwaegen = [&] {
+        if (Gefunden && Wert(Beste) >= 0) return;
+        Beste = {0, 0};
+        Gefunden = true;
+        Bestes_Ende = Spielausgang::remis;
+        Bestes_Rot = Rot;
+    };
     Merkmale m;
     for (Bitbrett b = Frei; b != 0; b &= b - 1) {
         const int a = Niedrigstes_Bit(b);
         if (a < 10) {
-            if (!Gefunden || Wert(Beste) < 0) {
-                Beste = {0, 0};
-                Gefunden = true;
-                Bestes_Ende = Spielausgang::remis;
-                Bestes_Rot = Rot;
-            }
+            Remis_erwaegen();
             continue;
         }
         const Bitbrett Ra = Rot | (Eins << a);
@@ -151,12 +154,7 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
                 return Endchancen(Spielausgang::gewonnen);
             }
             if (z < 10) {
-                if (!Gefunden || Wert(Beste) < 0) {
-                    Beste = {0, 0};
-                    Gefunden = true;
-                    Bestes_Ende = Spielausgang::remis;
-                    Bestes_Rot = Rot;
-                }
+                Remis_erwaegen();
                 continue;
             }
             if (((Frei >> z) & 1U) != 0 && z < a) continue;
