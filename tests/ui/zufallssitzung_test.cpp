@@ -6,12 +6,18 @@
 // step the test checks what must always hold against a model of its own.
 //
 // Replay one session: VARNEL_SEED=<seed> [VARNEL_SCHRITTE=<steps>] zufallssitzung_test
+// With VARNEL_SPUR=<file> every check also writes what the player could read then (every text of
+// every window, the board, the record and its file) to that file: two builds that play a seed
+// alike write the same bytes.
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +25,7 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -816,8 +823,54 @@ void Sitzung::Wurf_gesehen(const Dreier& Wurf) {
     m_offenes_Ende = Wurf_vorhersagen(Brett_von(F->Zustand), Wurf);
 }
 
+// Every text a window shows or hands to a screen reader, one line each, sorted so that the order
+// in which the controls were made does not count.
+std::string Fenstertexte(const std::vector<QPointer<QWidget>>& Fenster) {
+    std::vector<std::string> Zeilen;
+    auto Zeile = [&Zeilen](const QObject* o, const char* Art, const QString& Text) {
+        if (!Text.isEmpty())
+            Zeilen.push_back(std::string(o->metaObject()->className()) + " " + Art + ": " +
+                             Text.toStdString());
+    };
+    auto Zugang = [&Zeile](const QWidget* w) {
+        Zeile(w, "name", w->accessibleName());
+        Zeile(w, "description", w->accessibleDescription());
+        Zeile(w, "tooltip", w->toolTip());
+    };
+    for (const QPointer<QWidget>& f : Fenster) {
+        if (!f) continue;
+        const std::string Kopf = "[" + f->windowTitle().toStdString() +
+                                 (f->isVisible() ? " shown]" : " hidden]");
+        Zeilen.push_back(Kopf);
+        Zugang(f);
+        for (const QWidget* w : f->findChildren<QWidget*>()) {
+            if (w->window() != f) continue;
+            if (const auto* l = qobject_cast<const QLabel*>(w)) Zeile(l, "text", l->text());
+            if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                Zeile(b, b->isEnabled() ? "text" : "text (off)", b->text());
+            if (const auto* e = qobject_cast<const QLineEdit*>(w)) Zeile(e, "text", e->text());
+            if (const auto* m = qobject_cast<const QMenu*>(w)) Zeile(m, "title", m->title());
+            Zugang(w);
+        }
+        for (const QAction* a : f->findChildren<QAction*>())
+            Zeile(a, a->isEnabled() ? "text" : "text (off)", a->text());
+    }
+    std::sort(Zeilen.begin(), Zeilen.end());
+    std::string t;
+    for (const std::string& z : Zeilen) t += "  " + z + "\n";
+    return t;
+}
+
 void Sitzung::Pruefen(const char* Ort, bool Zwischen_Aktionen) {
     SCOPED_TRACE(Ort);
+    if (const char* Spur = std::getenv("VARNEL_SPUR")) {
+        std::ofstream Datei(Spur, std::ios::app | std::ios::binary);
+        Datei << "seed " << m_saat << " step " << m_schritt << " " << Ort << ": "
+              << (m_verlauf.empty() ? std::string() : m_verlauf.back()) << "\n"
+              << Als_Text(Brett_von(F->Zustand)) << "\n  record " << Als_Text(F->Daten)
+              << "\n  file " << m_ordner.Lesen("Gorma_.dat") << "\n"
+              << Fenstertexte(F->Fensterliste());
+    }
     const Brettbild b = Brett_von(F->Zustand);
     for (int z = 1; z <= 9; ++z)
         for (int s = 1; s <= 9; ++s) {
