@@ -55,10 +55,9 @@ struct Tisch {
     explicit Tisch(std::uint64_t Saat) : Zufall(Saat) {}
     Spielzustand Z;
     Stilles_Spielbuch Buch;
-    Sprache Tysk = Sprache::Deutsch;
     Stumme_Anzeige A;
     Saat_Zufall Zufall;
-    Spiel S{Z, Buch, Tysk, A, Zufall};
+    Spiel S{Z, Buch, A, Zufall};
 };
 
 int Steine(const Spielzustand& Z) {

@@ -39,11 +39,10 @@ private:
 struct Tisch {
     Spielzustand Z;
     Stilles_Spielbuch Buch;
-    Sprache Tysk = Sprache::Englisch;
     Stumme_Anzeige A;
     // Fixed seed: every run plays the same games, so runs can be compared.
     Saat_Zufall Zufall{0x5661726E656CULL};
-    Spiel S{Z, Buch, Tysk, A, Zufall};
+    Spiel S{Z, Buch, A, Zufall};
 
     std::int64_t gewonnen = 0;
     std::int64_t verloren = 0;
@@ -197,10 +196,9 @@ Spielzustand Vorlage(std::int64_t Nummer) {
 bool Ein_Wurf_beendet(const Spielzustand& Start) {
     Spielzustand Z;
     Stilles_Spielbuch Buch;
-    const Sprache Tysk = Sprache::Englisch;
     Stumme_Anzeige A;
     Vorgegebener_Zufall Zufall;
-    Spiel S{Z, Buch, Tysk, A, Zufall};
+    Spiel S{Z, Buch, A, Zufall};
     auto Mitte = [](int k, int Anzahl) { return (k - 0.5) / Anzahl; };
     for (int k1 = 1; k1 <= 3; ++k1)
         for (int k2 = 1; k2 <= 3; ++k2)

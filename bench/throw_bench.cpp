@@ -35,7 +35,7 @@ frm_Varnel* Fenster = nullptr;
 // due again. Whatever the last step left queued is handled here too, so that it is not timed
 // as part of the next step.
 void Wurf_faellig_machen() {
-    if (Fenster->Zustand.Spieler) Fenster->Engine().Neues_Spiel();
+    if (Fenster->Lauf().Zustand().Spieler) Fenster->Lauf().Neues_Spiel();
     QCoreApplication::processEvents();
 }
 
@@ -53,13 +53,13 @@ void Messen(benchmark::State& state, Schritt&& schritt) {
 }
 
 void Neu_zeichnen() {
-    Fenster->Flaeche->repaint();
-    Fenster->Bild->repaint();
+    Fenster->Elemente().Flaeche->repaint();
+    Fenster->Elemente().Bild->repaint();
 }
 
 void BM_Wurf(benchmark::State& state) {
     Messen(state, [] {
-        Fenster->cmd_Wuerfeln->click();
+        Fenster->Elemente().cmd_Wuerfeln->click();
         Neu_zeichnen();
     });
 }
@@ -67,7 +67,7 @@ void BM_Wurf(benchmark::State& state) {
 // The same throw as the running program has it: the repaints come from the event loop.
 void BM_Wurf_mit_Ereignisschleife(benchmark::State& state) {
     Messen(state, [] {
-        Fenster->cmd_Wuerfeln->click();
+        Fenster->Elemente().cmd_Wuerfeln->click();
         QCoreApplication::processEvents();
     });
 }

@@ -58,10 +58,9 @@ private:
 
     Spielzustand m_zustand;
     Stilles_Spielbuch m_buch;
-    const Sprache m_tysk = Sprache::Deutsch;
     Stumme_Anzeige m_anzeige;
     Saat_Zufall m_zufall;  // the advisor's own dice, sown afresh for every game
-    Spiel m_spiel{m_zustand, m_buch, m_tysk, m_anzeige, m_zufall};
+    Spiel m_spiel{m_zustand, m_buch, m_anzeige, m_zufall};
 };
 
 struct Zaehler {

@@ -3,7 +3,7 @@
 
 // The search for lines: five red stones, or four blue stones, in an unbroken straight run.
 
-#include "engine/spielzustand.h"
+#include "engine/spielanzeige.h"
 
 // Every full window of five in Feld_Spieler is drawn with Reihe_zeichnen, in scan order.
 // True when there was at least one.

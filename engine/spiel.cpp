@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/reihen.h"
-#include "texts/meldungen.h"
 
 namespace {
 // Sets a flag for the life of a scope.
@@ -20,15 +19,15 @@ private:
     bool& m_flag;
 };
 
-// The status line's words for a game's end.
-const Zweisprachig& Endmeldung(Spielausgang Ausgang) {
+// The message line at a game's end.
+Statusmeldung Endmeldung(Spielausgang Ausgang) {
     switch (Ausgang) {
         case Spielausgang::gewonnen:
-            return Meldung::Gewonnen;
+            return Statusmeldung::Gewonnen;
         case Spielausgang::verloren:
-            return Meldung::Verloren;
+            return Statusmeldung::Verloren;
         default:
-            return Meldung::Remis;
+            return Statusmeldung::Remis;
     }
 }
 
@@ -42,8 +41,8 @@ void Spiel::Neues_Spiel() {
     Z.Feld_Wuerfel.leeren();
     Z.Spieler = false;
     Z.Zweiter_Zug = false;
-    A.Meldung_setzen("");
-    A.Zug_setzen("");
+    A.Meldung_setzen(Statusmeldung::keine);
+    A.Zug_setzen(Zugmeldung::keine);
     A.Spielfeld_leeren();
     A.Geldmenue_freigeben(true);
 }
@@ -53,17 +52,17 @@ Spielausgang Spiel::Wuerfeln() {
 
     A.Geldmenue_freigeben(false);
     if (!B.Einsatz_gedeckt()) {
-        A.Geld_Meldung_setzen(Meldung::Einsatz_zu_hoch(m_tysk));
+        A.Geld_Meldung_setzen(Geldmeldung::Einsatz_zu_hoch);
         A.Geld_zeigen(false);
         return Spielausgang::offen;
     }
-    A.Geld_Meldung_setzen("");
+    A.Geld_Meldung_setzen(Geldmeldung::keine);
     if (Z.Spieler) return Spielausgang::offen;
 
     Wuerfel_werfen(Z, m_zufall);
     A.Wurf_zeigen(Z.Reihenfolge, Z.Wurf);
-    A.Meldung_setzen(Meldung::Ziehen(m_tysk));
-    A.Zug_setzen(Meldung::Erster_Zug(m_tysk));
+    A.Meldung_setzen(Statusmeldung::Ziehen);
+    A.Zug_setzen(Zugmeldung::Erster_Zug);
 
     bool Vier_gefunden = false;
     for (int i = 1; i <= 3; ++i) {
@@ -107,8 +106,8 @@ Spielausgang Spiel::Spiel_beenden(Spielausgang Ausgang, bool Durch_Wurf) {
     // So that a crash later in the run loses at most the game then in progress.
     B.Spielende_sichern(m_offen);
     if (Durch_Wurf) A.Ereignisse_abarbeiten();
-    A.Meldung_setzen(Endmeldung(Ausgang)(m_tysk));
-    A.Zug_setzen("");
+    A.Meldung_setzen(Endmeldung(Ausgang));
+    A.Zug_setzen(Zugmeldung::keine);
     A.Statistik_zeigen();
     if (const auto Kredit = Einsatz_abrechnen()) {
         A.Kredit_anzeigen(*Kredit);
@@ -142,7 +141,7 @@ Spielausgang Spiel::Stein_setzen(int Zeile, int Spalte) {
     if (!Z.Zweiter_Zug) {
         Z.Zug1_Spalte = Spalte;
         Z.Zug1_Zeile = Zeile;
-        A.Zug_setzen(Meldung::Zweiter_Zug(m_tysk));
+        A.Zug_setzen(Zugmeldung::Zweiter_Zug);
     }
 
     if (Fuenfer_pruefen(Z, A)) return Spiel_beenden(Spielausgang::gewonnen, /*Durch_Wurf=*/false);
@@ -153,8 +152,17 @@ Spielausgang Spiel::Stein_setzen(int Zeile, int Spalte) {
     } else {
         Z.Spieler = false;
         Z.Zweiter_Zug = false;
-        A.Meldung_setzen(Meldung::Wuerfeln(m_tysk));
-        A.Zug_setzen("");
+        A.Meldung_setzen(Statusmeldung::Wuerfeln);
+        A.Zug_setzen(Zugmeldung::keine);
     }
     return Spielausgang::offen;
+}
+
+Statusmeldung Meldung_fuer(const Spielzustand& Zustand) {
+    return Zustand.Spieler ? Statusmeldung::Ziehen : Statusmeldung::Wuerfeln;
+}
+
+Zugmeldung Zug_fuer(const Spielzustand& Zustand) {
+    if (!Zustand.Spieler) return Zugmeldung::keine;
+    return Zustand.Zweiter_Zug ? Zugmeldung::Zweiter_Zug : Zugmeldung::Erster_Zug;
 }

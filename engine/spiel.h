@@ -3,18 +3,17 @@
 
 // The game's three entry points: a new game, a throw, a stone set by the player.
 
+#include "engine/spielanzeige.h"
 #include "engine/spielbuch.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
-#include "texts/sprache.h"
 
 class Spiel {
 public:
-    // Everything is held by reference and owned by the caller (the main window): the state and
-    // the record live as long as the program, the language flag is switched from outside.
-    Spiel(Spielzustand& Zustand, Spielbuch& Buch, const Sprache& Tysk, Spielanzeige& Anzeige,
-          Zufallsquelle& Zufall)
-        : Z(Zustand), B(Buch), m_tysk(Tysk), A(Anzeige), m_zufall(Zufall) {}
+    // Everything is held by reference and owned by the caller (the session): the state and the
+    // record live as long as the program.
+    Spiel(Spielzustand& Zustand, Spielbuch& Buch, Spielanzeige& Anzeige, Zufallsquelle& Zufall)
+        : Z(Zustand), B(Buch), A(Anzeige), m_zufall(Zufall) {}
 
     void Neues_Spiel();
     // Both give how the game ended, or offen when it goes on (a refused press included).
@@ -41,7 +40,6 @@ private:
 
     Spielzustand& Z;
     Spielbuch& B;
-    const Sprache& m_tysk;
     Spielanzeige& A;
     Zufallsquelle& m_zufall;
     // True while a game is being ended: its windows are shown and pending events run, and a

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The state of the one game in progress and the display operations the engine calls.
+// The state of the one game in progress.
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 inline constexpr int Brettgroesse = 9;  // rows and columns, each numbered 1 to 9
 
@@ -68,41 +67,4 @@ struct Spielzustand {
     bool Leer(int Zeile, int Spalte) const {
         return Feld_Spieler(Zeile, Spalte) == 0 && Feld_Wuerfel(Zeile, Spalte) == 0;
     }
-};
-
-// How the engine reaches the screen. Operations that show a window modally return only when
-// it has been closed; Ereignisse_abarbeiten lets pending window events run.
-class Spielanzeige {
-public:
-    virtual ~Spielanzeige() = default;
-
-    virtual void Stein_zeichnen(int Zeile, int Spalte, int Besitzer) = 0;
-    virtual void Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) = 0;
-    virtual void Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) = 0;
-    virtual void Meldung_setzen(std::string_view Text) = 0;
-    virtual void Zug_setzen(std::string_view Text) = 0;
-    virtual void Geldmenue_freigeben(bool Wert) = 0;
-    virtual void Statistik_zeigen() = 0;
-    virtual void Geld_zeigen(bool modal) = 0;
-    virtual void Geld_Meldung_setzen(std::string_view Text) = 0;
-    virtual void Kredit_anzeigen(std::int32_t Wert) = 0;
-    virtual void Spielfeld_leeren() = 0;
-    virtual void Ereignisse_abarbeiten() = 0;
-};
-
-// A screen that shows nothing: for games played without a window (simulations, benchmarks).
-class Stumme_Anzeige final : public Spielanzeige {
-public:
-    void Stein_zeichnen(int, int, int) override {}
-    void Reihe_zeichnen(int, int, int, int) override {}
-    void Wurf_zeigen(const Dreier&, const Dreier&) override {}
-    void Meldung_setzen(std::string_view) override {}
-    void Zug_setzen(std::string_view) override {}
-    void Geldmenue_freigeben(bool) override {}
-    void Statistik_zeigen() override {}
-    void Geld_zeigen(bool) override {}
-    void Geld_Meldung_setzen(std::string_view) override {}
-    void Kredit_anzeigen(std::int32_t) override {}
-    void Spielfeld_leeren() override {}
-    void Ereignisse_abarbeiten() override {}
 };

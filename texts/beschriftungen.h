@@ -78,3 +78,10 @@ inline constexpr std::array<Beschriftung, 25> Beschriftungen{{
     {Beschriftet::mnu_Tipp,          "&Tipp",               "&Tipp",               "&hint"},
 }};
 // clang-format on
+
+// The caption a control has when its window is made.
+constexpr std::string_view Entwurf_von(Beschriftet Steuerelement) {
+    for (const Beschriftung& b : Beschriftungen)
+        if (b.Ziel == Steuerelement) return b.Entwurf;
+    return {};
+}

@@ -81,7 +81,6 @@ std::vector<Spielzustand> Stellungen_aus_Partien(int Partien) {
 TEST(Berater, ErlaubteSteineSindGenauDieZellenDieStein_setzenNimmt) {
     Temp_Ordner Ordner;
     const Datenablage Ablage{Ordner.Pfad()};
-    const Sprache Tysk = Sprache::Deutsch;
     Protokollanzeige A;
     Feste_Ziehungen R;
     for (const Spielzustand& Start : Stellungen_aus_Partien(6)) {
@@ -91,7 +90,7 @@ TEST(Berater, ErlaubteSteineSindGenauDieZellenDieStein_setzenNimmt) {
                 Spielzustand Z = Start;
                 Spielerdaten D;
                 Spielerbuch Buch{D, Ablage};
-                Spiel S{Z, Buch, Tysk, A, R};
+                Spiel S{Z, Buch, A, R};
                 S.Stein_setzen(z, s);
                 const bool genommen = Beendet(D) != 0 || Z.Feld_Spieler != Start.Feld_Spieler;
                 const bool erlaubt =

@@ -34,10 +34,9 @@ struct Partie {
     Spielerdaten D;
     Datenablage Ablage{Ordner.Pfad()};
     Spielerbuch Buch{D, Ablage};
-    Sprache Tysk = Sprache::Deutsch;
-    Protokollanzeige A;
+    Protokollanzeige A;  // its Tysk: the language of the words logged
     Feste_Ziehungen R;
-    Spiel S{Z, Buch, Tysk, A, R};
+    Spiel S{Z, Buch, A, R};
 
     explicit Partie(const std::array<std::string_view, 9>& Zeilen = Leeres_Brett,
                     bool Spieler_am_Zug = false) {

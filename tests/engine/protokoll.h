@@ -12,13 +12,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/spielanzeige.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
+#include "sitzung/worte.h"
+#include "texts/sprache.h"
 
-// Logs each display call as text, e.g. "Stein_zeichnen(9,5,2)" or "Meldung_setzen(Play dice)".
+// Logs each display call as text, e.g. "Stein_zeichnen(9,5,2)" or "Meldung_setzen(Play dice)":
+// what the engine reports in the words the window would choose in the language Tysk.
 class Protokollanzeige : public Spielanzeige {
 public:
     std::vector<std::string> Aufrufe;
+    Sprache Tysk = Sprache::Deutsch;
     std::function<void()> Bei_Ereignissen;  // what pending events do, if anything
     std::function<void()> Bei_Statistik;    // what happens while the statistics window is open
 
@@ -29,15 +34,17 @@ public:
     void Wurf_zeigen(const Dreier& r, const Dreier& w) override {
         Log("Wurf_zeigen", r(1), r(2), r(3), w(1), w(2), w(3));
     }
-    void Meldung_setzen(std::string_view t) override { Text("Meldung_setzen", t); }
-    void Zug_setzen(std::string_view t) override { Text("Zug_setzen", t); }
+    void Meldung_setzen(Statusmeldung m) override { Text("Meldung_setzen", Worte(m, Tysk)); }
+    void Zug_setzen(Zugmeldung m) override { Text("Zug_setzen", Worte(m, Tysk)); }
     void Geldmenue_freigeben(bool w) override { Log("Geldmenue_freigeben", w); }
     void Statistik_zeigen() override {
         Aufrufe.push_back("Statistik_zeigen()");
         if (Bei_Statistik) Bei_Statistik();
     }
     void Geld_zeigen(bool modal) override { Log("Geld_zeigen", modal); }
-    void Geld_Meldung_setzen(std::string_view t) override { Text("Geld_Meldung_setzen", t); }
+    void Geld_Meldung_setzen(Geldmeldung m) override {
+        Text("Geld_Meldung_setzen", Worte(m, Tysk));
+    }
     void Kredit_anzeigen(std::int32_t w) override { Log("Kredit_anzeigen", w); }
     void Spielfeld_leeren() override { Aufrufe.push_back("Spielfeld_leeren()"); }
     void Ereignisse_abarbeiten() override {

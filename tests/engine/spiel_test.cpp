@@ -71,7 +71,7 @@ TEST(Wuerfeln, EinsatzUeberKreditVerhindertDenWurfGleicherEinsatzNicht) {
         Partie p;
         p.D.Kredit = f.Kredit;
         p.D.Einsatz = f.Einsatz;
-        p.Tysk = Sprache::Englisch;  // the message is German in both languages
+        p.A.Tysk = Sprache::Englisch;  // the message is German in both languages
         p.Wurf({{{1, 1}, {2, 3}, {3, 8}}});
         EXPECT_EQ(!p.A.Nur("Wurf_zeigen").empty(), f.geworfen) << f.Kredit << " " << f.Einsatz;
         EXPECT_EQ(p.A.Nur("Geld_Meldung_setzen"),

@@ -84,7 +84,7 @@ TEST(SteinSetzen, GewoehnlicherZugInBeidenSprachen) {
     for (const Fall& s : {Fall{Sprache::Deutsch, "Zweiter Zug", "Würfeln Sie endlich"},
                           Fall{Sprache::Englisch, "second draw", "Play dice"}}) {
         Partie p(Leeres_Brett, true);
-        p.Tysk = s.Tysk;
+        p.A.Tysk = s.Tysk;
         p.S.Stein_setzen(9, 5);
         EXPECT_EQ(p.A.Aufrufe,
                   (Zeilen{"Stein_zeichnen(9,5,1)", std::string("Zug_setzen(") + s.Zweiter + ")"}));

@@ -133,20 +133,20 @@ void Emblem_pruefen(const QImage& b, const Emblem_Masse& m) {
 TEST_F(Emblem, klein_unten_rechts_vom_Start_an_und_nach_jedem_neuen_Spiel) {
     Emblem_pruefen(Bildschirm(), Emblem_berechnen(450, 355, 7));
     Werfen({{{1, 1}, {2, 9}, {3, 4}}});
-    F->mnu_neu->trigger();
+    F->Elemente().mnu_neu->trigger();
     Emblem_pruefen(Bildschirm(), Emblem_berechnen(450, 355, 7));
-    EXPECT_EQ(F->Flaeche->Stiftbreite(), 1);
+    EXPECT_EQ(F->Elemente().Flaeche->Stiftbreite(), 1);
 }
 
 TEST_F(Emblem, gross_nach_einem_Klick_auf_die_Meldezeile) {
     const Emblem_Masse g = Emblem_berechnen(90, 209, 20);
     EXPECT_FALSE(Nahe(Bildschirm(), Zwischen(g.Links_unten, g.Rechts_unten, 0.5), Farbe::Rot));
-    QTest::mouseClick(F->lbl_Meldungen, Qt::LeftButton);
+    QTest::mouseClick(F->Elemente().lbl_Meldungen, Qt::LeftButton);
     const QImage b = Bildschirm();
     Emblem_pruefen(b, g);
     Emblem_pruefen(b, Emblem_berechnen(450, 355, 7));
-    EXPECT_EQ(F->Flaeche->Hintergrundfarbe(), Farbe::Gruen) << "the message line is no background";
-    QTest::mouseClick(F->lbl_Meldungen, Qt::LeftButton);
+    EXPECT_EQ(F->Elemente().Flaeche->Hintergrundfarbe(), Farbe::Gruen) << "the message line is no background";
+    QTest::mouseClick(F->Elemente().lbl_Meldungen, Qt::LeftButton);
     EXPECT_EQ(Abweichungen(Bildschirm(), b), 0) << "drawn over itself";
 }
 
@@ -174,26 +174,26 @@ Musterhoehen Hoehen_messen(const Zeichenflaeche& Vorbild) {
 }
 
 TEST_F(Emblem, Hintergrundklick_schaltet_auf_das_dunkle_Schema_mit_Textmuster) {
-    QTest::mouseClick(F->Flaeche, Qt::LeftButton, {}, QPoint(100, 200));
-    EXPECT_EQ(F->Flaeche->Hintergrundfarbe(), Dunkel);
-    EXPECT_EQ(F->Flaeche->Vordergrundfarbe(), Farbe::Palette_5);
-    EXPECT_EQ(F->Flaeche->Schriftgroesse(), 8) << "later axis labels use it";
+    QTest::mouseClick(F->Elemente().Flaeche, Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_EQ(F->Elemente().Flaeche->Hintergrundfarbe(), Dunkel);
+    EXPECT_EQ(F->Elemente().Flaeche->Vordergrundfarbe(), Farbe::Palette_5);
+    EXPECT_EQ(F->Elemente().Flaeche->Schriftgroesse(), 8) << "later axis labels use it";
 
     struct Zeile {
         QLabel* l;
         QColor Text;
         QPointF Leer;  // a point of the label that its text does not reach
     };
-    for (const Zeile& z : {Zeile{F->lbl_Zug, Farbe::Palette_3, {30, 384}},
-                           Zeile{F->lbl_Meldungen, Farbe::Palette_12, {166, 360}}}) {
+    for (const Zeile& z : {Zeile{F->Elemente().lbl_Zug, Farbe::Palette_3, {30, 384}},
+                           Zeile{F->Elemente().lbl_Meldungen, Farbe::Palette_12, {166, 360}}}) {
         EXPECT_EQ(z.l->palette().color(QPalette::Window), Dunkel);
         EXPECT_EQ(z.l->palette().color(QPalette::WindowText), z.Text);
         EXPECT_FARBE(Bildschirm(), z.Leer.x(), z.Leer.y(), Dunkel);
     }
 
     const QImage b = Bildschirm();
-    const Musterhoehen h = Hoehen_messen(*F->Flaeche);
-    const double W = 495, T = F->Flaeche->Textbreite("Varnel") + 1;
+    const Musterhoehen h = Hoehen_messen(*F->Elemente().Flaeche);
+    const double W = 495, T = F->Elemente().Flaeche->Textbreite("Varnel") + 1;
     ASSERT_GT(h.Links, 100);
     ASSERT_LT(h.Links, 250);
     // Left: "Tessim'sche Würfel" nine times, above the board and beside it down to the last line.
@@ -213,12 +213,12 @@ TEST_F(Emblem, Hintergrundklick_schaltet_auf_das_dunkle_Schema_mit_Textmuster) {
     Emblem_pruefen(b, Emblem_berechnen(450, 355, 7));
 
     // A second click draws the same picture again.
-    QTest::mouseClick(F->Flaeche, Qt::LeftButton, {}, QPoint(150, 360));
+    QTest::mouseClick(F->Elemente().Flaeche, Qt::LeftButton, {}, QPoint(150, 360));
     EXPECT_EQ(Abweichungen(Bildschirm(), b), 0);
 }
 
 TEST_F(Emblem, nach_dem_Umschalten_zeichnet_der_Wurf_in_den_dunklen_Farben) {
-    QTest::mouseClick(F->Flaeche, Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mouseClick(F->Elemente().Flaeche, Qt::LeftButton, {}, QPoint(100, 200));
     // Die 3 shows 8, die 1 shows 1, die 2 shows 4: the green and the blue value squares shrink
     // to single points, (30, 30) and (50, 50); green would vanish on the green background.
     Werfen({{{3, 8}, {1, 1}, {2, 4}}});
@@ -245,38 +245,38 @@ TEST_F(Emblem, Druecke_auf_Steuerelemente_und_andere_Tasten_lassen_das_Schema_gr
         {"Wuerfeln",
          [&] {
              for (double d : Ziehungen_fuer({{{1, 1}, {2, 9}, {3, 4}}})) Zufall->Anhaengen({d});
-             QTest::mouseClick(F->cmd_Wuerfeln, Qt::LeftButton);
+             QTest::mouseClick(F->Elemente().cmd_Wuerfeln, Qt::LeftButton);
          }},
         {"Brett", [&] { Klicken(9, 5); }},
-        {"Zugzeile", [&] { QTest::mouseClick(F->lbl_Zug, Qt::LeftButton); }},
-        {"Zugzeile doppelt", [&] { QTest::mouseDClick(F->lbl_Zug, Qt::LeftButton); }},
-        {"Meldezeile rechts", [&] { QTest::mouseClick(F->lbl_Meldungen, Qt::RightButton); }},
-        {"Meldezeile doppelt", [&] { QTest::mouseDClick(F->lbl_Meldungen, Qt::LeftButton); }},
+        {"Zugzeile", [&] { QTest::mouseClick(F->Elemente().lbl_Zug, Qt::LeftButton); }},
+        {"Zugzeile doppelt", [&] { QTest::mouseDClick(F->Elemente().lbl_Zug, Qt::LeftButton); }},
+        {"Meldezeile rechts", [&] { QTest::mouseClick(F->Elemente().lbl_Meldungen, Qt::RightButton); }},
+        {"Meldezeile doppelt", [&] { QTest::mouseDClick(F->Elemente().lbl_Meldungen, Qt::LeftButton); }},
         {"Hintergrund rechts",
-         [&] { QTest::mouseClick(F->Flaeche, Qt::RightButton, {}, QPoint(100, 200)); }},
+         [&] { QTest::mouseClick(F->Elemente().Flaeche, Qt::RightButton, {}, QPoint(100, 200)); }},
         {"Hintergrund Mitte",
-         [&] { QTest::mouseClick(F->Flaeche, Qt::MiddleButton, {}, QPoint(100, 200)); }},
-        {"Wuerfeln rechts", [&] { QTest::mouseClick(F->cmd_Wuerfeln, Qt::RightButton); }},
+         [&] { QTest::mouseClick(F->Elemente().Flaeche, Qt::MiddleButton, {}, QPoint(100, 200)); }},
+        {"Wuerfeln rechts", [&] { QTest::mouseClick(F->Elemente().cmd_Wuerfeln, Qt::RightButton); }},
     };
     for (const Druck& d : Druecke) {
         SCOPED_TRACE(d.Name);
         d.Ausfuehren();
         QCoreApplication::processEvents();
-        EXPECT_EQ(F->Flaeche->Hintergrundfarbe(), Farbe::Gruen);
-        EXPECT_EQ(F->lbl_Zug->palette().color(QPalette::Window), Farbe::Gruen);
+        EXPECT_EQ(F->Elemente().Flaeche->Hintergrundfarbe(), Farbe::Gruen);
+        EXPECT_EQ(F->Elemente().lbl_Zug->palette().color(QPalette::Window), Farbe::Gruen);
         EXPECT_FARBE(Bildschirm(), 100, 205, Farbe::Gruen);
     }
     // The throw went through, and the board took its press.
-    EXPECT_EQ(F->Zustand.Feld_Spieler(9, 5), 1);
-    EXPECT_TRUE(F->Zustand.Zweiter_Zug);
+    EXPECT_EQ(F->Lauf().Zustand().Feld_Spieler(9, 5), 1);
+    EXPECT_TRUE(F->Lauf().Zustand().Zweiter_Zug);
 }
 
 TEST_F(Emblem, neues_Spiel_behaelt_das_dunkle_Schema_und_loescht_das_Muster) {
-    QTest::mouseClick(F->Flaeche, Qt::LeftButton, {}, QPoint(100, 200));
-    F->mnu_neu->trigger();
+    QTest::mouseClick(F->Elemente().Flaeche, Qt::LeftButton, {}, QPoint(100, 200));
+    F->Elemente().mnu_neu->trigger();
     const QImage b = Bildschirm();
-    EXPECT_EQ(F->Flaeche->Hintergrundfarbe(), Dunkel);
-    EXPECT_EQ(F->lbl_Meldungen->palette().color(QPalette::WindowText), Farbe::Palette_12);
+    EXPECT_EQ(F->Elemente().Flaeche->Hintergrundfarbe(), Dunkel);
+    EXPECT_EQ(F->Elemente().lbl_Meldungen->palette().color(QPalette::WindowText), Farbe::Palette_12);
     EXPECT_EQ(Zaehlen(b, {0, 0, 495, 400}, Musterfarbe), 0) << "the pattern is gone";
     EXPECT_FARBE(b, 100, 205, Dunkel);
     EXPECT_FARBE(b, 480, 100, Dunkel);

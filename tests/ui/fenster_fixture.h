@@ -30,7 +30,7 @@ protected:
         auto z = std::make_unique<Feste_Ziehungen>();
         Zufall = z.get();
         F = std::make_unique<frm_Varnel>(std::move(z), Ordner.Pfad());
-        F->Hinweis_zeigen = [this](const QString&, const QString& Text) { Hinweise << Text; };
+        F->Hinweise_zeigen_mit([this](const QString&, const QString& Text) { Hinweise << Text; });
         F->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
         QCoreApplication::processEvents();
@@ -53,20 +53,20 @@ protected:
     // A throw of known numbers: (die, number) in throw order.
     void Werfen(std::array<std::pair<int, int>, 3> Wurf) {
         for (double d : Ziehungen_fuer(Wurf)) Zufall->Anhaengen({d});
-        F->cmd_Wuerfeln->click();
+        F->Elemente().cmd_Wuerfeln->click();
         QCoreApplication::processEvents();
     }
 
     // Presses a mouse button on the centre of a board cell.
     void Klicken(int Zeile, int Spalte, Qt::MouseButton Taste = Qt::LeftButton) {
-        const double Zelle = F->Bild->width() / 9.0;
-        QTest::mousePress(F->Bild, Taste, {},
+        const double Zelle = F->Elemente().Bild->width() / 9.0;
+        QTest::mousePress(F->Elemente().Bild, Taste, {},
                           QPoint(int((Spalte - 0.5) * Zelle), int((Zeile - 0.5) * Zelle)));
         QCoreApplication::processEvents();
     }
 
     // The client area as the user sees it, children included.
-    QImage Bildschirm() const { return F->Flaeche->grab().toImage(); }
+    QImage Bildschirm() const { return F->Elemente().Flaeche->grab().toImage(); }
 
     // The colour at a point of the client area in its logical units (one a pixel).
     static QColor Farbe_bei(const QImage& Bild, double x, double y) {
@@ -76,8 +76,8 @@ protected:
 
     // The window's point at the centre of a board cell.
     QPointF Zellmitte(int Zeile, int Spalte) const {
-        const double Zelle = F->Bild->width() / 9.0;
-        return {F->Bild->x() + (Spalte - 0.5) * Zelle, F->Bild->y() + (Zeile - 0.5) * Zelle};
+        const double Zelle = F->Elemente().Bild->width() / 9.0;
+        return {F->Elemente().Bild->x() + (Spalte - 0.5) * Zelle, F->Elemente().Bild->y() + (Zeile - 0.5) * Zelle};
     }
 };
 

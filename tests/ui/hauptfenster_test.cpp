@@ -18,9 +18,9 @@ std::string S(const QString& q) {
 
 TEST_F(Hauptfenster, EntwurfGroessenUndLogischesSystem) {
     EXPECT_EQ(S(F->windowTitle()), "Varnel");
-    EXPECT_EQ(F->Flaeche->size(), QSize(495, 400));
-    EXPECT_EQ(F->Flaeche->Massstab_Breite(), 495);
-    EXPECT_EQ(F->Flaeche->Massstab_Hoehe(), 400);
+    EXPECT_EQ(F->Elemente().Flaeche->size(), QSize(495, 400));
+    EXPECT_EQ(F->Elemente().Flaeche->Massstab_Breite(), 495);
+    EXPECT_EQ(F->Elemente().Flaeche->Massstab_Hoehe(), 400);
     EXPECT_EQ(F->minimumSize(), F->maximumSize()) << "the user cannot resize the window";
     EXPECT_FALSE(F->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(F->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -31,36 +31,36 @@ TEST_F(Hauptfenster, EntwurfGroessenUndLogischesSystem) {
         QRect Soll;
     };
     for (const Platz& p :
-         {Platz{F->cmd_Wuerfeln, {8, 296, 129, 49}},
-          Platz{F->Bild, {168, 40, 297, 297}},  // moved down by its first paint
-          Platz{F->lbl_Meldungen, {24, 352, 145, 17}}, Platz{F->lbl_Zug, {24, 376, 145, 17}}}) {
+         {Platz{F->Elemente().cmd_Wuerfeln, {8, 296, 129, 49}},
+          Platz{F->Elemente().Bild, {168, 40, 297, 297}},  // moved down by its first paint
+          Platz{F->Elemente().lbl_Meldungen, {24, 352, 145, 17}}, Platz{F->Elemente().lbl_Zug, {24, 376, 145, 17}}}) {
         EXPECT_EQ(p.w->geometry(), p.Soll) << S(p.w->objectName());
     }
-    EXPECT_EQ(F->Bild->Massstab_Breite(), 4500);
-    EXPECT_EQ(F->Bild->Massstab_Hoehe(), 4500);
+    EXPECT_EQ(F->Elemente().Bild->Massstab_Breite(), 4500);
+    EXPECT_EQ(F->Elemente().Bild->Massstab_Hoehe(), 4500);
 }
 
 TEST_F(Hauptfenster, MenueleisteMitZugriffsbuchstaben) {
     QStringList Leiste;
     for (QAction* a : F->menuBar()->actions()) Leiste << a->text();
     EXPECT_EQ(S(Leiste.join("|")), "&Spiel|&Optionen|&Regeln|&Tessim'sche Würfel|&Geld|&englisch");
-    EXPECT_EQ(F->mnu_Spiel->actions(), (QList<QAction*>{F->mnu_neu, F->mnu_exit}));
-    EXPECT_EQ(S(F->mnu_neu->text()), "&neu");
-    EXPECT_EQ(S(F->mnu_exit->text()), "&Beenden");
-    EXPECT_EQ(F->mnu_Optionen->actions(), (QList<QAction*>{F->mnu_Statistik, F->mnu_Tipp}));
-    EXPECT_EQ(S(F->mnu_Statistik->text()), "&Statistik");
-    EXPECT_EQ(S(F->cmd_Wuerfeln->text()), "Würfeln");
-    EXPECT_TRUE(F->mnu_Geld->isEnabled());
+    EXPECT_EQ(F->Elemente().mnu_Spiel->actions(), (QList<QAction*>{F->Elemente().mnu_neu, F->Elemente().mnu_exit}));
+    EXPECT_EQ(S(F->Elemente().mnu_neu->text()), "&neu");
+    EXPECT_EQ(S(F->Elemente().mnu_exit->text()), "&Beenden");
+    EXPECT_EQ(F->Elemente().mnu_Optionen->actions(), (QList<QAction*>{F->Elemente().mnu_Statistik, F->Elemente().mnu_Tipp}));
+    EXPECT_EQ(S(F->Elemente().mnu_Statistik->text()), "&Statistik");
+    EXPECT_EQ(S(F->Elemente().cmd_Wuerfeln->text()), "Würfeln");
+    EXPECT_TRUE(F->Elemente().mnu_Geld->isEnabled());
     EXPECT_FALSE(F->menuBar()->isNativeMenuBar());
 }
 
 TEST_F(Hauptfenster, StatuszeilenFolgenDemSpiel) {
-    auto Zeilen = [&] { return S(F->lbl_Meldungen->text()) + " | " + S(F->lbl_Zug->text()); };
+    auto Zeilen = [&] { return S(F->Elemente().lbl_Meldungen->text()) + " | " + S(F->Elemente().lbl_Zug->text()); };
     EXPECT_EQ(Zeilen(), "Würfeln Sie endlich | ");
 
     Werfen({{{1, 1}, {2, 9}, {3, 4}}});
     EXPECT_EQ(Zeilen(), "Sie müssen ziehen | Erster Zug");
-    EXPECT_FALSE(F->mnu_Geld->isEnabled());
+    EXPECT_FALSE(F->Elemente().mnu_Geld->isEnabled());
 
     Klicken(9, 5);
     EXPECT_EQ(Zeilen(), "Sie müssen ziehen | Zweiter Zug");
@@ -72,17 +72,17 @@ TEST_F(Hauptfenster, StatuszeilenFolgenDemSpiel) {
     Werfen({{{1, 6}, {2, 8}, {3, 7}}});
     Klicken(8, 5);
     EXPECT_EQ(Zeilen(), "Sie müssen ziehen | Zweiter Zug");
-    const Spielerdaten vorher = F->Daten;
-    F->mnu_neu->trigger();
+    const Spielerdaten vorher = F->Lauf().Daten();
+    F->Elemente().mnu_neu->trigger();
     EXPECT_EQ(Zeilen(), "Würfeln Sie endlich | ");
-    EXPECT_TRUE(F->mnu_Geld->isEnabled());
-    EXPECT_EQ(F->Daten, vorher) << "an abandoned game counts nowhere";
-    EXPECT_EQ(F->Zustand.Feld_Spieler, Raster{});
+    EXPECT_TRUE(F->Elemente().mnu_Geld->isEnabled());
+    EXPECT_EQ(F->Lauf().Daten(), vorher) << "an abandoned game counts nowhere";
+    EXPECT_EQ(F->Lauf().Zustand().Feld_Spieler, Raster{});
 
     // A repaint of the board rewrites both lines from the game state.
-    F->Meldung_setzen("x");
-    F->Zug_setzen("y");
-    F->Bild->Auffrischen();
+    F->Meldung_setzen(Statusmeldung::Gewonnen);
+    F->Zug_setzen(Zugmeldung::Zweiter_Zug);
+    F->Elemente().Bild->Auffrischen();
     EXPECT_EQ(Zeilen(), "Würfeln Sie endlich | ");
 }
 
@@ -100,10 +100,10 @@ TEST_F(Hauptfenster, MaustastenWerdenZuZellen) {
     // Every button sets stones alike; a press at the board's bottom right is cell (9, 9).
     Werfen({{{1, 1}, {2, 3}, {3, 2}}});
     Klicken(9, 5, Qt::RightButton);
-    EXPECT_EQ(F->Zustand.Feld_Spieler(9, 5), 1);
-    QTest::mousePress(F->Bild, Qt::MiddleButton, {},
-                      QPoint(F->Bild->width() - 1, F->Bild->height() - 1));
-    EXPECT_EQ(F->Zustand.Feld_Spieler(9, 9), 1);
+    EXPECT_EQ(F->Lauf().Zustand().Feld_Spieler(9, 5), 1);
+    QTest::mousePress(F->Elemente().Bild, Qt::MiddleButton, {},
+                      QPoint(F->Elemente().Bild->width() - 1, F->Elemente().Bild->height() - 1));
+    EXPECT_EQ(F->Lauf().Zustand().Feld_Spieler(9, 9), 1);
 }
 
 TEST_F(Hauptfenster, SteineUndMarkierungenImBild) {
@@ -117,7 +117,7 @@ TEST_F(Hauptfenster, SteineUndMarkierungenImBild) {
         EXPECT_FARBE(b, m.x(), m.y(), Farbe);
     }
     const QPointF leer = Zellmitte(9, 2);
-    EXPECT_FARBE(b, leer.x(), leer.y(), F->Bild->Hintergrundfarbe());
+    EXPECT_FARBE(b, leer.x(), leer.y(), F->Elemente().Bild->Hintergrundfarbe());
 
     // Throw markers over the thrown columns only, centred over them; no doubles marker.
     for (int c = 1; c <= 9; ++c) {
@@ -128,17 +128,17 @@ TEST_F(Hauptfenster, SteineUndMarkierungenImBild) {
     }
 
     // A new game clears the panel; the board shows no stones.
-    F->mnu_neu->trigger();
+    F->Elemente().mnu_neu->trigger();
     b = Bildschirm();
     EXPECT_FARBE(b, 33 * 4 + 152, 25, "#00ff00");
     const QPointF m = Zellmitte(9, 4);
-    EXPECT_FARBE(b, m.x(), m.y(), F->Bild->Hintergrundfarbe());
+    EXPECT_FARBE(b, m.x(), m.y(), F->Elemente().Bild->Hintergrundfarbe());
 }
 
 TEST_F(Hauptfenster, HistogrammWaechstUmZehnJeZahlUndPasch) {
     // 4, 7, 4: a double of 4, twice; the counters survive the new game in between.
     Werfen({{{2, 4}, {1, 7}, {3, 4}}});
-    F->mnu_neu->trigger();
+    F->Elemente().mnu_neu->trigger();
     Werfen({{{2, 4}, {1, 7}, {3, 4}}});
     EXPECT_EQ(F->Wuerfelfeld().Zahl_Anzahl[4], 4);
     EXPECT_EQ(F->Wuerfelfeld().Pasch_Anzahl[4], 2);
@@ -157,18 +157,18 @@ TEST_F(Hauptfenster, HistogrammWaechstUmZehnJeZahlUndPasch) {
 }
 
 TEST_F(Hauptfenster, BeendenSchreibtDenDatensatz) {
-    F->Daten.gewonnene_partien = 3;
-    F->Daten.Einsatz = 40;
-    F->Daten.Kredit = 4960;
+    F->Lauf().Daten().gewonnene_partien = 3;
+    F->Lauf().Daten().Einsatz = 40;
+    F->Lauf().Daten().Kredit = 4960;
     Werfen({{{1, 1}, {2, 9}, {3, 4}}});  // a game in the middle is not counted
-    F->mnu_exit->trigger();
+    F->Elemente().mnu_exit->trigger();
     EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), "3\r\n0\r\n0\r\n0\r\n40\r\n4960\r\n0\r\n");
     EXPECT_FALSE(F->isVisible());
     EXPECT_TRUE(Hinweise.isEmpty());
 }
 
 TEST_F(Hauptfenster, SchliessenDesFenstersSchreibtDenDatensatz) {
-    F->Daten.verlorene_partien = 2;
+    F->Lauf().Daten().verlorene_partien = 2;
     F->close();
     EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), "0\r\n2\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
 }
@@ -176,7 +176,7 @@ TEST_F(Hauptfenster, SchliessenDesFenstersSchreibtDenDatensatz) {
 TEST_F(Hauptfenster, FehlgeschlagenesSpeichernWirdEinmalGemeldet) {
     std::filesystem::remove(Ordner / "Gorma_.dat");
     std::filesystem::create_directory(Ordner / "Gorma_.dat");
-    F->mnu_exit->trigger();
+    F->Elemente().mnu_exit->trigger();
     F->close();
     ASSERT_EQ(Hinweise.size(), 1);
     EXPECT_TRUE(Hinweise[0].contains("Gorma_.dat")) << S(Hinweise[0]);
@@ -187,7 +187,7 @@ TEST(HauptfensterStart, UnlesbareDateiWirdEinmalGemeldet) {
     o.Schreiben("Gorma_.dat", "kaputt");
     QStringList Hinweise;
     frm_Varnel f(std::make_unique<Feste_Ziehungen>(), o.Pfad());
-    f.Hinweis_zeigen = [&](const QString&, const QString& Text) { Hinweise << Text; };
+    f.Hinweise_zeigen_mit([&](const QString&, const QString& Text) { Hinweise << Text; });
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QTest::qWait(20);
@@ -197,7 +197,7 @@ TEST(HauptfensterStart, UnlesbareDateiWirdEinmalGemeldet) {
     ASSERT_EQ(Hinweise.size(), 1);
     EXPECT_TRUE(Hinweise[0].contains("Gorma_.dat.unlesbar")) << S(Hinweise[0]);
     EXPECT_EQ(o.Lesen("Gorma_.dat.unlesbar"), "kaputt");
-    EXPECT_EQ(f.Daten, Spielerdaten{});
+    EXPECT_EQ(f.Lauf().Daten(), Spielerdaten{});
 }
 
 TEST(HauptfensterStart, DatenLiegenImArbeitsverzeichnis) {
@@ -207,8 +207,8 @@ TEST(HauptfensterStart, DatenLiegenImArbeitsverzeichnis) {
     {
         frm_Varnel f(std::make_unique<Feste_Ziehungen>());
         EXPECT_EQ(o.Lesen("Gorma_.dat"), "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
-        f.Daten.remis_partien = 5;
-        f.mnu_exit->trigger();
+        f.Lauf().Daten().remis_partien = 5;
+        f.Elemente().mnu_exit->trigger();
     }
     std::filesystem::current_path(vorher);
     EXPECT_EQ(o.Lesen("Gorma_.dat"), "0\r\n0\r\n5\r\n0\r\n0\r\n5000\r\n0\r\n");

@@ -29,8 +29,8 @@ std::string S(const QString& q) {
 
 class Nebenfenster_test : public Fenstertest {
 protected:
-    frm_Statistik& Statistik() { return F->Statistikfenster(); }
-    frm_Geld& Geld() { return F->Geldfenster(); }
+    frm_Statistik& Statistik() { return F->Fenster().Statistikfenster(); }
+    frm_Geld& Geld() { return F->Fenster().Geldfenster(); }
 
     std::string Zahlen() {
         QStringList z;
@@ -47,7 +47,7 @@ protected:
             Gesehen = Zahlen();
             Statistik().cmd_OK->click();
         });
-        F->mnu_Statistik->trigger();
+        F->Elemente().mnu_Statistik->trigger();
         return Gesehen;
     }
 };
@@ -77,14 +77,14 @@ TEST_F(Nebenfenster_test, StatistikZahlenUndProzent) {
              Fall{2147483647, 5, 0, 0, "C", " 2147483647| 5| 0| 2147483647|100.00"},
          }) {
         QLocale::setDefault(QLocale(QString::fromLatin1(f.Sprache)));
-        F->Daten.gewonnene_partien = f.gewonnen;
-        F->Daten.verlorene_partien = f.verloren;
-        F->Daten.remis_partien = f.remis;
-        F->Daten.gesamte_partien = f.gespeichert;
+        F->Lauf().Daten().gewonnene_partien = f.gewonnen;
+        F->Lauf().Daten().verlorene_partien = f.verloren;
+        F->Lauf().Daten().remis_partien = f.remis;
+        F->Lauf().Daten().gesamte_partien = f.gespeichert;
         EXPECT_EQ(Statistik_ansehen(), f.Erwartet)
             << f.gewonnen << "/" << f.verloren << "/" << f.remis << " " << f.Sprache;
         EXPECT_EQ(S(Statistik().lbl_Anzahl(3)->text()).substr(1),
-                  std::to_string(F->Daten.gesamte_partien))
+                  std::to_string(F->Lauf().Daten().gesamte_partien))
             << "the record keeps the total shown";
     }
     QLocale::setDefault(QLocale::c());
@@ -128,7 +128,7 @@ TEST_F(Nebenfenster_test, StatistikEntwurf) {
         EXPECT_EQ(s.focusWidget(), s.cmd_OK);
         QTest::keyClick(s.focusWidget(), Qt::Key_Return);
     });
-    F->mnu_Statistik->trigger();
+    F->Elemente().mnu_Statistik->trigger();
     EXPECT_FALSE(s.isVisible());
 }
 
@@ -149,7 +149,7 @@ TEST_F(Nebenfenster_test, StatistikTastenWirkenAufDenFokus) {
              Fall{2, Qt::Key_Enter, false, false},
              Fall{2, Qt::Key_Space, false, false},
          }) {
-        F->Daten = {2, 1, 0, 3, 0, 5000, 0};
+        F->Lauf().Daten() = {2, 1, 0, 3, 0, 5000, 0};
         frm_Statistik& s = Statistik();
         s.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
@@ -160,7 +160,7 @@ TEST_F(Nebenfenster_test, StatistikTastenWirkenAufDenFokus) {
         EXPECT_FALSE(s.cmd_OK->isDefault() || s.cmd_loeschen->isDefault()) << Fall_;
         QTest::keyClick(s.windowHandle(), f.Taste);
         EXPECT_EQ(!s.isVisible(), f.versteckt) << Fall_;
-        EXPECT_EQ(F->Daten.gewonnene_partien == 0, f.geloescht) << Fall_;
+        EXPECT_EQ(F->Lauf().Daten().gewonnene_partien == 0, f.geloescht) << Fall_;
         s.hide();
     }
 }
@@ -184,15 +184,15 @@ TEST_F(Nebenfenster_test, StatistikBalken) {
              Fall{3, 0, 0, Rot, Grund, Grund, Rot, Rot},
              Fall{0, 0, 0, Grund, Grund, Grund, Grund, Grund},
          }) {
-        F->Daten.gewonnene_partien = f.gewonnen;
-        F->Daten.verlorene_partien = f.verloren;
-        F->Daten.remis_partien = f.remis;
+        F->Lauf().Daten().gewonnene_partien = f.gewonnen;
+        F->Lauf().Daten().verlorene_partien = f.verloren;
+        F->Lauf().Daten().remis_partien = f.remis;
         QImage Bild;
         Beim_naechsten_Modal([&](QWidget*) {
             Bild = Statistik().Bild->grab().toImage();
             Statistik().cmd_OK->click();
         });
-        F->mnu_Statistik->trigger();
+        F->Elemente().mnu_Statistik->trigger();
         const std::string Fall_ = std::to_string(f.gewonnen) + "/" + std::to_string(f.verloren) +
                                   "/" + std::to_string(f.remis);
         EXPECT_EQ(Punkt(Bild, 0.3, 0.1), f.Rot_unten) << Fall_;
@@ -210,7 +210,7 @@ TEST_F(Nebenfenster_test, StatistikBalken) {
 }
 
 TEST_F(Nebenfenster_test, StatistikLoeschenSchreibtTovi) {
-    F->Daten = {3, 1, 2, 6, 4960, 40, 7};
+    F->Lauf().Daten() = {3, 1, 2, 6, 4960, 40, 7};
     Ordner.Schreiben("Gorma_.dat", "1\r\n2\r\n3\r\n6\r\n0\r\n5000\r\n0\r\n");
     const std::string Gorma = Ordner.Lesen("Gorma_.dat");
     QImage Bild;
@@ -221,25 +221,25 @@ TEST_F(Nebenfenster_test, StatistikLoeschenSchreibtTovi) {
         Bild = Statistik().Bild->grab().toImage();
         Statistik().cmd_OK->click();
     });
-    F->mnu_Statistik->trigger();
+    F->Elemente().mnu_Statistik->trigger();
     EXPECT_EQ(Ordner.Lesen("Tovi_.dat"), "0\r\n0\r\n0\r\n0\r\n40\r\n4960\r\n0\r\n");
     EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Gorma);
-    EXPECT_EQ(F->Daten, (Spielerdaten{0, 0, 0, 0, 4960, 40, 0}));
+    EXPECT_EQ(F->Lauf().Daten(), (Spielerdaten{0, 0, 0, 0, 4960, 40, 0}));
     EXPECT_EQ(Bild.pixelColor(Bild.width() / 4, Bild.height() - 4), QColor(128, 255, 255))
         << "the chart is erased";
     EXPECT_TRUE(Hinweise.isEmpty());
 }
 
 TEST_F(Nebenfenster_test, StatistikLoeschenMitFehlgeschlagenemSchreiben) {
-    F->Daten = {3, 1, 2, 6, 4960, 40, 7};
+    F->Lauf().Daten() = {3, 1, 2, 6, 4960, 40, 7};
     std::filesystem::create_directory(Ordner / "Tovi_.dat");  // cannot be written as a file
     const std::string Gorma = Ordner.Lesen("Gorma_.dat");
     Beim_naechsten_Modal([&](QWidget*) {
         Statistik().cmd_loeschen->click();
         Statistik().cmd_OK->click();
     });
-    F->mnu_Statistik->trigger();
-    EXPECT_EQ(F->Daten, (Spielerdaten{0, 0, 0, 0, 4960, 40, 0})) << "the counts are cleared";
+    F->Elemente().mnu_Statistik->trigger();
+    EXPECT_EQ(F->Lauf().Daten(), (Spielerdaten{0, 0, 0, 0, 4960, 40, 0})) << "the counts are cleared";
     EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Gorma);
     ASSERT_EQ(Hinweise.size(), 1);
     EXPECT_TRUE(Hinweise[0].contains("Tovi_.dat")) << S(Hinweise[0]);
@@ -282,8 +282,8 @@ TEST_F(Nebenfenster_test, EinsatzFolgen) {
              // A stake from an edited file at the 32-bit limit is not wrapped round.
              Fall{2147483647 - 5, 2147483647, "L", 2147483647, false, true},
          }) {
-        F->Daten.Einsatz = f.Einsatz;
-        F->Daten.Kredit = f.Kredit;
+        F->Lauf().Daten().Einsatz = f.Einsatz;
+        F->Lauf().Daten().Kredit = f.Kredit;
         frm_Geld& g = Geld();
         g.lbl_Meldg->clear();
         g.show();
@@ -323,18 +323,18 @@ TEST_F(Nebenfenster_test, EinsatzFolgen) {
         }
         const std::string Fall_ =
             std::to_string(f.Einsatz) + "/" + std::to_string(f.Kredit) + " " + f.Folge;
-        EXPECT_EQ(F->Daten.Einsatz, f.Einsatz_danach) << Fall_;
+        EXPECT_EQ(F->Lauf().Daten().Einsatz, f.Einsatz_danach) << Fall_;
         EXPECT_EQ(S(g.txt_Einsatz->text()), std::to_string(f.Einsatz_danach)) << Fall_;
         EXPECT_EQ(S(g.lbl_Meldg->text()), f.Meldung ? "Einsatz zu hoch!!!" : "") << Fall_;
         EXPECT_EQ(g.isVisible(), f.sichtbar) << Fall_;
-        EXPECT_EQ(F->Daten.Kredit, f.Kredit) << Fall_;
+        EXPECT_EQ(F->Lauf().Daten().Kredit, f.Kredit) << Fall_;
         g.hide();
     }
 }
 
 TEST_F(Nebenfenster_test, GeldEntwurfUndAnzeige) {
-    F->Daten.Einsatz = 0;
-    F->Daten.Kredit = 5000;
+    F->Lauf().Daten().Einsatz = 0;
+    F->Lauf().Daten().Kredit = 5000;
     frm_Geld& g = Geld();
     g.show();
     EXPECT_EQ(S(g.windowTitle()), "Tovi - Win");
@@ -350,7 +350,7 @@ TEST_F(Nebenfenster_test, GeldEntwurfUndAnzeige) {
 
     // Enter on the focused stake button raises the stake like a click.
     QTest::keyClick(g.cmd_Einsatz, Qt::Key_Return);
-    EXPECT_EQ(F->Daten.Einsatz, 10);
+    EXPECT_EQ(F->Lauf().Daten().Einsatz, 10);
 
     // The client area is dark blue, the menu bar keeps the standard face; the buttons and the
     // boxes show their designed colours, the amounts in black.
@@ -391,7 +391,7 @@ TEST_F(Nebenfenster_test, NebenfensterStehenLinksNebenDemHauptfenster) {
     Geld().show();
     Geld().close();
     EXPECT_FALSE(Geld().isVisible());
-    EXPECT_EQ(&Geld(), &F->Geldfenster()) << "the window lives on";
+    EXPECT_EQ(&Geld(), &F->Fenster().Geldfenster()) << "the window lives on";
 }
 
 TEST_F(Nebenfenster_test, GeldregelnHinUndZurueckAusModalerAnzeige) {
@@ -400,11 +400,11 @@ TEST_F(Nebenfenster_test, GeldregelnHinUndZurueckAusModalerAnzeige) {
         ASSERT_EQ(m, &Geld());
         Geld().mnu_GeldRegeln->trigger();
     });
-    F->mnu_Geld->trigger();  // returns once the money window is hidden
+    F->Elemente().mnu_Geld->trigger();  // returns once the money window is hidden
     Modal_zurueck = true;
     EXPECT_TRUE(Modal_zurueck);
     EXPECT_FALSE(Geld().isVisible());
-    frm_GeldRegeln& r = F->Geldregelfenster();
+    frm_GeldRegeln& r = F->Fenster().Geldregelfenster();
     EXPECT_TRUE(r.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the rules are modeless";
     EXPECT_EQ(S(r.windowTitle()), "Regeln");
@@ -418,8 +418,8 @@ TEST_F(Nebenfenster_test, GeldregelnHinUndZurueckAusModalerAnzeige) {
 }
 
 TEST_F(Nebenfenster_test, VerlorenMitEinsatz) {
-    F->Daten.Einsatz = 50;
-    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    F->Lauf().Daten().Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
     std::string Statistik_sah, Geld_sah;
     bool Geld_modal = false;
     Beim_naechsten_Modal([&](QWidget* m) {
@@ -436,28 +436,28 @@ TEST_F(Nebenfenster_test, VerlorenMitEinsatz) {
     EXPECT_EQ(Statistik_sah, " 0| 1| 0| 1|.00");
     EXPECT_TRUE(Geld_modal);
     EXPECT_EQ(Geld_sah, "4950");
-    EXPECT_EQ(F->Daten.Kredit, 4950);
-    EXPECT_FALSE(F->Zustand.Spieler) << "a new game";
+    EXPECT_EQ(F->Lauf().Daten().Kredit, 4950);
+    EXPECT_FALSE(F->Lauf().Zustand().Spieler) << "a new game";
 }
 
 TEST_F(Nebenfenster_test, GewonnenMitEinsatzDannWeiterwerfen) {
-    F->Daten.Einsatz = 50;
-    for (int Spalte = 1; Spalte <= 4; ++Spalte) F->Zustand.Feld_Spieler.setzen(9, Spalte);
-    F->Zustand.Spieler = true;
+    F->Lauf().Daten().Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 4; ++Spalte) F->Lauf().Zustand().Feld_Spieler.setzen(9, Spalte);
+    F->Lauf().Zustand().Spieler = true;
     Beim_naechsten_Modal([&](QWidget*) { Statistik().cmd_OK->click(); });
     Klicken(9, 5);
-    EXPECT_EQ(F->Daten.gewonnene_partien, 1);
-    EXPECT_EQ(F->Daten.Kredit, 5050);
+    EXPECT_EQ(F->Lauf().Daten().gewonnene_partien, 1);
+    EXPECT_EQ(F->Lauf().Daten().Kredit, 5050);
     EXPECT_TRUE(Geld().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "modeless after a win";
     EXPECT_EQ(S(Geld().txt_Kredit->text()), "5050");
 
     Werfen({{{1, 1}, {2, 3}, {3, 8}}});
-    EXPECT_TRUE(F->Zustand.Spieler) << "the next throw works with the money window open";
+    EXPECT_TRUE(F->Lauf().Zustand().Spieler) << "the next throw works with the money window open";
 
     // A modal showing while it is open modelessly shows it anew, modally, and returns.
     bool Modal = false;
-    F->Daten.Kredit = 5100;
+    F->Lauf().Daten().Kredit = 5100;
     Beim_naechsten_Modal([&](QWidget* m) {
         Modal = m == &Geld();
         EXPECT_EQ(S(Geld().txt_Kredit->text()), "5100");
@@ -469,14 +469,14 @@ TEST_F(Nebenfenster_test, GewonnenMitEinsatzDannWeiterwerfen) {
 }
 
 TEST_F(Nebenfenster_test, GrosserGewinnZeigtDenZurueckgesetztenStand) {
-    F->Daten.Kredit = 4999990;
-    F->Daten.Einsatz = 50;
+    F->Lauf().Daten().Kredit = 4999990;
+    F->Lauf().Daten().Einsatz = 50;
     Geld().show();
-    for (int Spalte = 1; Spalte <= 4; ++Spalte) F->Zustand.Feld_Spieler.setzen(9, Spalte);
-    F->Zustand.Spieler = true;
+    for (int Spalte = 1; Spalte <= 4; ++Spalte) F->Lauf().Zustand().Feld_Spieler.setzen(9, Spalte);
+    F->Lauf().Zustand().Spieler = true;
     Beim_naechsten_Modal([&](QWidget*) { Statistik().cmd_OK->click(); });
     Klicken(9, 5);
-    EXPECT_EQ(F->Daten, Spielerdaten{});
+    EXPECT_EQ(F->Lauf().Daten(), Spielerdaten{});
     EXPECT_EQ(S(Geld().txt_Kredit->text()), "5000");
     EXPECT_EQ(S(Geld().txt_Einsatz->text()), "0");
 }
@@ -484,8 +484,8 @@ TEST_F(Nebenfenster_test, GrosserGewinnZeigtDenZurueckgesetztenStand) {
 // Run only by the test below, in a process of its own: loses a game with a stake, says where
 // its record is once the statistics of that game are up, and waits there to be killed.
 TEST_F(Nebenfenster_test, DISABLED_VerliertUndWartetAufDenKill) {
-    F->Daten.Einsatz = 50;
-    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    F->Lauf().Daten().Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
     Beim_naechsten_Modal([&](QWidget*) {
         std::printf("\nSPIELSTAND %s\n", (Ordner / "Gorma_.dat").c_str());
         std::fflush(stdout);
@@ -525,16 +525,16 @@ TEST(Spielende, KillNachDemSpielendeVerliertNichts) {
 // even against the clicks that pending events bring in. (Before the test that closes the main
 // window: after that, modal windows return at once.)
 TEST_F(Nebenfenster_test, EinsatzFreiImSpielFestBisZurAbrechnung) {
-    F->Daten.Einsatz = 110;
-    F->Daten.Kredit = 100;
-    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    F->Lauf().Daten().Einsatz = 110;
+    F->Lauf().Daten().Kredit = 100;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
     frm_Geld& g = Geld();
     const auto Klick = [&](QWidget* Knopf, Qt::MouseButton Taste) {
         QTest::mouseClick(g.windowHandle(), Taste, {}, Knopf->mapTo(&g, Knopf->rect().center()));
         QCoreApplication::processEvents();
     };
 
-    F->cmd_Wuerfeln->click();  // refused: the stake is above the credit
+    F->Elemente().cmd_Wuerfeln->click();  // refused: the stake is above the credit
     QCoreApplication::processEvents();
     ASSERT_TRUE(g.isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
@@ -543,15 +543,15 @@ TEST_F(Nebenfenster_test, EinsatzFreiImSpielFestBisZurAbrechnung) {
     for (const Qt::MouseButton Taste : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         QTest::mouseRelease(g.windowHandle(), Taste, {}, g.txt_Kredit->geometry().center());
     Klick(g.cmd_Einsatz, Qt::RightButton);
-    ASSERT_EQ(F->Daten.Einsatz, 100);
+    ASSERT_EQ(F->Lauf().Daten().Einsatz, 100);
 
     Werfen({{{2, 5}, {1, 6}, {3, 7}}});
-    ASSERT_TRUE(F->Zustand.Spieler) << "the throw went ahead";
+    ASSERT_TRUE(F->Lauf().Zustand().Spieler) << "the throw went ahead";
     EXPECT_TRUE(g.cmd_Einsatz->isEnabled() && g.cmd_Loeschen->isEnabled()) << "in the game";
     Klick(g.cmd_Einsatz, Qt::RightButton);
     Klick(g.cmd_Einsatz, Qt::RightButton);
     Klick(g.cmd_Einsatz, Qt::LeftButton);
-    EXPECT_EQ(F->Daten.Einsatz, 90) << "changed in the middle of the game";
+    EXPECT_EQ(F->Lauf().Daten().Einsatz, 90) << "changed in the middle of the game";
     Klicken(8, 1);
     Klicken(8, 3);
 
@@ -559,14 +559,14 @@ TEST_F(Nebenfenster_test, EinsatzFreiImSpielFestBisZurAbrechnung) {
     // clicks they bring find the stake buttons closed.
     bool Im_Spielende = false;
     QTimer::singleShot(0, &g, [&] {
-        Im_Spielende = F->Engine().Einsatz_steht();
+        Im_Spielende = F->Lauf().Einsatz_steht();
         for (QWidget* k :
              {static_cast<QWidget*>(g.cmd_Einsatz), static_cast<QWidget*>(g.cmd_Loeschen)}) {
             EXPECT_FALSE(k->isEnabled());
             for (const Qt::MouseButton Taste : {Qt::LeftButton, Qt::RightButton}) Klick(k, Taste);
         }
         QTest::keyClick(g.windowHandle(), Qt::Key_Minus);
-        EXPECT_EQ(F->Daten.Einsatz, 90);
+        EXPECT_EQ(F->Lauf().Daten().Einsatz, 90);
         EXPECT_TRUE(g.cmd_OK->isEnabled());
         EXPECT_TRUE(g.mnu_GeldRegeln->isEnabled());
     });
@@ -588,10 +588,10 @@ TEST_F(Nebenfenster_test, EinsatzFreiImSpielFestBisZurAbrechnung) {
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
     EXPECT_TRUE(Im_Spielende) << "the pending events ran before the settling";
     EXPECT_TRUE(Statistik_fest) << "while the statistics of the ended game are up";
-    EXPECT_EQ(F->Daten.verlorene_partien, 1);
+    EXPECT_EQ(F->Lauf().Daten().verlorene_partien, 1);
     EXPECT_EQ(Kredit_beim_Geld, "10") << "the stake of the moment was settled";
-    EXPECT_EQ(F->Daten.Kredit, 10);
-    EXPECT_EQ(F->Daten.Einsatz, 0);
+    EXPECT_EQ(F->Lauf().Daten().Kredit, 10);
+    EXPECT_EQ(F->Lauf().Daten().Einsatz, 0);
     const auto Datei = Dateiinhalt_lesen(Ordner.Lesen("Gorma_.dat"));
     ASSERT_TRUE(Datei);
     EXPECT_EQ(Datei->Kredit, 10);
@@ -617,17 +617,17 @@ TEST_F(Nebenfenster_test, GeldfensterFokusBeimZeigen) {
 
     for (const Fall& f : Faelle) {
         Oeffnen();  // a new main window: its money window is yet to be made
-        F->Daten.Kredit = 5000;
+        F->Lauf().Daten().Kredit = 5000;
         const std::string Fall_ = "made " + std::to_string(int(f.Wie)) + ", ended " +
                                   std::to_string(int(f.Spiel)) + ", key " + std::to_string(f.Taste);
-        F->Daten.Einsatz = 50;
+        F->Lauf().Daten().Einsatz = 50;
         frm_Geld* g = nullptr;
         // Presses the key where the focus is; the stake goes up and the window stays.
         const auto Pruefen = [&] {
             g = &Geld();
-            const std::int32_t Vorher = F->Daten.Einsatz;
+            const std::int32_t Vorher = F->Lauf().Daten().Einsatz;
             QTest::keyClick(g->windowHandle(), f.Taste);
-            EXPECT_EQ(F->Daten.Einsatz, Vorher + 10) << Fall_;
+            EXPECT_EQ(F->Lauf().Daten().Einsatz, Vorher + 10) << Fall_;
             EXPECT_TRUE(g->isVisible()) << Fall_;
             EXPECT_EQ(g->focusWidget(), g->cmd_Einsatz) << Fall_;
         };
@@ -637,21 +637,21 @@ TEST_F(Nebenfenster_test, GeldfensterFokusBeimZeigen) {
                     Pruefen();
                     Geld().cmd_OK->click();
                 });
-                F->mnu_Geld->trigger();
+                F->Elemente().mnu_Geld->trigger();
                 break;
             case Entstanden::Wurf:  // made hidden by a throw that went ahead
                 Werfen({{{1, 1}, {2, 3}, {3, 8}}});
-                F->mnu_neu->trigger();
+                F->Elemente().mnu_neu->trigger();
                 break;
             case Entstanden::Abgelehnt:  // made and shown at once by a refused throw
-                F->Daten.Kredit = 40;
-                F->cmd_Wuerfeln->click();
+                F->Lauf().Daten().Kredit = 40;
+                F->Elemente().cmd_Wuerfeln->click();
                 QCoreApplication::processEvents();
                 ASSERT_TRUE(Geld().isVisible()) << Fall_;
-                F->Daten.Kredit = 5000;
+                F->Lauf().Daten().Kredit = 5000;
                 Pruefen();
                 Geld().close();
-                F->mnu_neu->trigger();
+                F->Elemente().mnu_neu->trigger();
                 break;
         }
         switch (f.Spiel) {
@@ -660,11 +660,11 @@ TEST_F(Nebenfenster_test, GeldfensterFokusBeimZeigen) {
                     Pruefen();
                     Geld().cmd_OK->click();
                 });
-                F->mnu_Geld->trigger();
+                F->Elemente().mnu_Geld->trigger();
                 break;
             case Ende::verloren:
                 for (int Spalte = 1; Spalte <= 3; ++Spalte)
-                    F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+                    F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
                 Beim_naechsten_Modal([&](QWidget*) {
                     Statistik().cmd_OK->click();
                     Beim_naechsten_Modal([&](QWidget*) {
@@ -676,8 +676,8 @@ TEST_F(Nebenfenster_test, GeldfensterFokusBeimZeigen) {
                 break;
             case Ende::gewonnen:
                 for (int Spalte = 1; Spalte <= 4; ++Spalte)
-                    F->Zustand.Feld_Spieler.setzen(9, Spalte);
-                F->Zustand.Spieler = true;
+                    F->Lauf().Zustand().Feld_Spieler.setzen(9, Spalte);
+                F->Lauf().Zustand().Spieler = true;
                 Beim_naechsten_Modal([&](QWidget*) { Statistik().cmd_OK->click(); });
                 Klicken(9, 5);
                 ASSERT_TRUE(Geld().isVisible()) << Fall_;
@@ -699,7 +699,7 @@ TEST_F(Nebenfenster_test, GeaenderterEinsatzErreichtDieDatei) {
             Oeffnen();
             const std::string Fall_ =
                 std::to_string(int(wie)) + (Im_Spiel ? " in a game" : " between games");
-            F->Daten.Einsatz = 0;
+            F->Lauf().Daten().Einsatz = 0;
             if (Im_Spiel) Werfen({{{1, 1}, {2, 3}, {3, 8}}});
             std::filesystem::remove(Ordner / "Gorma_.dat");
             frm_Geld& g = Geld();
@@ -724,7 +724,7 @@ TEST_F(Nebenfenster_test, GeaenderterEinsatzErreichtDieDatei) {
                     break;
                 case Schliessen::Regeln:
                     g.mnu_GeldRegeln->trigger();
-                    F->Geldregelfenster().hide();
+                    F->Fenster().Geldregelfenster().hide();
                     break;
             }
             EXPECT_FALSE(g.isVisible()) << Fall_;
@@ -741,12 +741,12 @@ TEST_F(Nebenfenster_test, GeaenderterEinsatzErreichtDieDatei) {
 // Closing the main window while a lost game's statistics are up: the file holds the loss and
 // the settled stake.
 TEST_F(Nebenfenster_test, SchliessenMittenImSpielende) {
-    F->Daten.Einsatz = 50;
-    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    F->Lauf().Daten().Einsatz = 50;
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
     Beim_naechsten_Modal([&](QWidget*) { F->close(); });
     Werfen({{{2, 4}, {1, 9}, {3, 8}}});
     EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), "0\r\n1\r\n0\r\n1\r\n50\r\n4950\r\n0\r\n");
-    EXPECT_EQ(F->Daten.Kredit, 4950) << "settled once";
+    EXPECT_EQ(F->Lauf().Daten().Kredit, 4950) << "settled once";
 }
 
 // Under a dark desktop theme the windows keep the designed black text on light grey.
@@ -763,20 +763,20 @@ TEST(Dunkles_Thema, FensterBehaltenDieEntwurfsfarben) {
         F.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
         QCoreApplication::processEvents();
-        EXPECT_EQ(F.lbl_Zug->palette().color(QPalette::WindowText), Standardfarbe::Text);
-        EXPECT_EQ(F.cmd_Wuerfeln->palette().color(QPalette::ButtonText), Standardfarbe::Text);
-        EXPECT_EQ(F.cmd_Wuerfeln->palette().color(QPalette::Button), Standardfarbe::Flaeche);
-        const QImage Brett = F.Bild->grab().toImage();
+        EXPECT_EQ(F.Elemente().lbl_Zug->palette().color(QPalette::WindowText), Standardfarbe::Text);
+        EXPECT_EQ(F.Elemente().cmd_Wuerfeln->palette().color(QPalette::ButtonText), Standardfarbe::Text);
+        EXPECT_EQ(F.Elemente().cmd_Wuerfeln->palette().color(QPalette::Button), Standardfarbe::Flaeche);
+        const QImage Brett = F.Elemente().Bild->grab().toImage();
         EXPECT_EQ(Brett.pixelColor(Brett.width() / 18, Brett.height() / 18), Standardfarbe::Flaeche)
             << "the board's face";
-        frm_Statistik& s = F.Statistikfenster();
+        frm_Statistik& s = F.Fenster().Statistikfenster();
         s.show();
         EXPECT_EQ(s.lbl_Spiele(3)->palette().color(QPalette::WindowText), Standardfarbe::Text);
         const QImage Statistik = s.Innen()->grab().toImage();
         EXPECT_EQ(Statistik.pixelColor(2, 2), Standardfarbe::Flaeche);
         EXPECT_EQ(F.menuBar()->palette().color(QPalette::Window), Standardfarbe::Flaeche);
         s.hide();
-        F.Hinweis_zeigen = [](const QString&, const QString&) {};
+        F.Hinweise_zeigen_mit([](const QString&, const QString&) {});
     }
     QApplication::setPalette(Vorher);
 }

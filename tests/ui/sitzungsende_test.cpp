@@ -34,7 +34,7 @@ protected:
     }
 
     bool Alle_Fenster_zu() const {
-        for (const auto& w : F->Fensterliste())
+        for (const auto& w : F->Fenster().Fensterliste())
             if (w && w->isVisible()) return false;
         return true;
     }
@@ -69,12 +69,12 @@ TEST_F(Sitzungsende_test, SignalBeendetWieDasSchliessen) {
         const std::string Fall_ = std::string(strsignal(f.Signal)) +
                                   (f.im_Spielende ? ", statistics shown" : ", in a game");
         Oeffnen();
-        F->Daten = Spielerdaten{3, 0, 0, 0, 4960, 40, 0};
+        F->Lauf().Daten() = Spielerdaten{3, 0, 0, 0, 4960, 40, 0};
         Sitzungsende Ende([this] { F->Sitzung_sichern(); },
                           [this] { F->Speichern_und_Beenden(Endeanlass::von_aussen); });
         // Something to close besides the main window: the money window, made by the throw.
         if (f.im_Spielende) {
-            for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+            for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
             Beim_naechsten_Modal([&] { std::raise(f.Signal); });
             // Should the signal be lost, the modal window must not hang the test.
             QTimer::singleShot(5000, F.get(), [] {
@@ -87,7 +87,7 @@ TEST_F(Sitzungsende_test, SignalBeendetWieDasSchliessen) {
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return Alle_Fenster_zu(); }, 5000)) << Fall_;
         EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), f.Datei) << Fall_;
-        EXPECT_EQ(F->Daten.Kredit, f.im_Spielende ? 4920 : 4960) << Fall_ << ": settled once";
+        EXPECT_EQ(F->Lauf().Daten().Kredit, f.im_Spielende ? 4920 : 4960) << Fall_ << ": settled once";
         EXPECT_EQ(Handler_von(f.Signal), SIG_DFL) << Fall_ << ": a second signal ends at once";
         EXPECT_TRUE(Hinweise.isEmpty()) << Fall_;
     }
@@ -122,7 +122,7 @@ TEST_F(Sitzungsende_test, FehlgeschlagenesEndeOhneFensterWennVonAussen) {
         std::filesystem::remove_all(Ordner / "Gorma_.dat");
         Oeffnen();
         QStringList Ausgaben;
-        F->Hinweis_ausgeben = [&](const QString& Text) { Ausgaben << Text; };
+        F->Hinweise_ausgeben_mit([&](const QString& Text) { Ausgaben << Text; });
         Werfen({{{1, 1}, {2, 9}, {3, 4}}});
         Schreiben_verhindern();
         F->Speichern_und_Beenden(Anlass);
@@ -140,9 +140,9 @@ TEST_F(Sitzungsende_test, FehlgeschlagenesEndeOhneFensterWennVonAussen) {
 // A signal that comes while the player's end shows why the record was not saved does not wait
 // for the player either: the message box goes and the program ends.
 TEST_F(Sitzungsende_test, SignalSchliesstDieMeldungDesSpielerendes) {
-    F->Hinweis_zeigen = [this](const QString& Titel, const QString& Text) {
+    F->Hinweise_zeigen_mit([this](const QString& Titel, const QString& Text) {
         QMessageBox::warning(F.get(), Titel, Text);
-    };
+    });
     Sitzungsende Ende([this] { F->Sitzung_sichern(); },
                       [this] { F->Speichern_und_Beenden(Endeanlass::von_aussen); });
     Schreiben_verhindern();
@@ -173,13 +173,13 @@ TEST_F(Sitzungsende_test, SignalSchliesstDieMeldungDesSpielerendes) {
 TEST_F(Sitzungsende_test, SitzungSichernLaesstDasSpielWeiterlaufen) {
     for (const bool im_Spielende : {true, false}) {
         Oeffnen();
-        F->Daten = Spielerdaten{3, 0, 0, 3, 4960, 40, 0};
+        F->Lauf().Daten() = Spielerdaten{3, 0, 0, 3, 4960, 40, 0};
         QStringList Ausgaben;
-        F->Hinweis_ausgeben = [&](const QString& Text) { Ausgaben << Text; };
+        F->Hinweise_ausgeben_mit([&](const QString& Text) { Ausgaben << Text; });
         std::string Gesichert;
         QString Gesichert_bei;
         if (im_Spielende) {
-            for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+            for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
             // The statistics first, then the money window that shows the lost stake.
             Fenstertest::Beim_naechsten_Modal([&](QWidget* Statistik) {
                 F->Sitzung_sichern();
@@ -200,8 +200,8 @@ TEST_F(Sitzungsende_test, SitzungSichernLaesstDasSpielWeiterlaufen) {
             << im_Spielende;
         QCoreApplication::processEvents();
         EXPECT_TRUE(F->isVisible()) << im_Spielende;
-        EXPECT_EQ(F->Zustand.Spieler, !im_Spielende) << im_Spielende << ": the turn goes on";
-        EXPECT_EQ(F->Daten.Kredit, im_Spielende ? 4920 : 4960) << im_Spielende;
+        EXPECT_EQ(F->Lauf().Zustand().Spieler, !im_Spielende) << im_Spielende << ": the turn goes on";
+        EXPECT_EQ(F->Lauf().Daten().Kredit, im_Spielende ? 4920 : 4960) << im_Spielende;
         EXPECT_TRUE(Hinweise.isEmpty()) << im_Spielende;
         EXPECT_TRUE(Ausgaben.isEmpty()) << im_Spielende;
         F->Speichern_und_Beenden();

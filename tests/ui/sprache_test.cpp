@@ -42,74 +42,74 @@ std::string Spalte(std::string_view Beschriftung::*Sprache_) {
 }
 
 TEST_F(Sprache, ErsteUmschaltungLegtDieFensterVerborgenInFesterFolgeAn) {
-    F->Daten = {1, 1, 1, 99, 5000, 0, 0};
-    F->mnu_Sprache->trigger();
+    F->Lauf().Daten() = {1, 1, 1, 99, 5000, 0, 0};
+    F->Elemente().mnu_Sprache->trigger();
     std::vector<QWidget*> Folge;
-    for (const auto& w : F->Fensterliste()) Folge.push_back(w.data());
-    EXPECT_EQ(Folge, (std::vector<QWidget*>{F.get(), &F->Statistikfenster(), &F->Regelfenster(),
-                                            &F->Zelkfenster(), &F->Geldfenster()}))
+    for (const auto& w : F->Fenster().Fensterliste()) Folge.push_back(w.data());
+    EXPECT_EQ(Folge, (std::vector<QWidget*>{F.get(), &F->Fenster().Statistikfenster(), &F->Fenster().Regelfenster(),
+                                            &F->Fenster().Zelkfenster(), &F->Fenster().Geldfenster()}))
         << "statistics, rules, dice information, money; the money rules are not created";
     for (QWidget* w : Folge)
         if (w != F.get()) {
             EXPECT_FALSE(w->isVisible()) << S(w->windowTitle());
         }
-    EXPECT_EQ(F->Daten.gesamte_partien, 99) << "the statistics window has not painted";
+    EXPECT_EQ(F->Lauf().Daten().gesamte_partien, 99) << "the statistics window has not painted";
 }
 
 TEST_F(Sprache, JedeBeschriftungWieEntworfenEnglischUndZurueck) {
     EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Entwurf));
-    F->mnu_Sprache->trigger();
-    EXPECT_EQ(F->Tysk, ::Sprache::Englisch);
+    F->Elemente().mnu_Sprache->trigger();
+    EXPECT_EQ(F->Lauf().Tysk(), ::Sprache::Englisch);
     EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Englisch));
-    F->mnu_Sprache->trigger();
-    EXPECT_EQ(F->Tysk, ::Sprache::Deutsch);
+    F->Elemente().mnu_Sprache->trigger();
+    EXPECT_EQ(F->Lauf().Tysk(), ::Sprache::Deutsch);
     EXPECT_EQ(Alle_Beschriftungen(*F), Spalte(&Beschriftung::Deutsch));
 
     // What stays German stays German.
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     EXPECT_EQ(S(F->windowTitle()), "Varnel");
-    EXPECT_EQ(S(F->Geldfenster().windowTitle()), "Tovi - Win");
-    EXPECT_EQ(S(F->Geldfenster().cmd_OK->text()), "&OK");
-    EXPECT_EQ(S(F->Statistikfenster().cmd_OK->text()), "&OK");
-    EXPECT_EQ(S(F->Geldregelfenster().windowTitle()), "Regeln");
-    EXPECT_EQ(S(F->Geldregelfenster().cmd_OK->text()), "&OK");
-    EXPECT_TRUE(F->Regelfenster().txt_Regeln->toPlainText().contains("Spielmaterial:"));
+    EXPECT_EQ(S(F->Fenster().Geldfenster().windowTitle()), "Tovi - Win");
+    EXPECT_EQ(S(F->Fenster().Geldfenster().cmd_OK->text()), "&OK");
+    EXPECT_EQ(S(F->Fenster().Statistikfenster().cmd_OK->text()), "&OK");
+    EXPECT_EQ(S(F->Fenster().Geldregelfenster().windowTitle()), "Regeln");
+    EXPECT_EQ(S(F->Fenster().Geldregelfenster().cmd_OK->text()), "&OK");
+    EXPECT_TRUE(F->Fenster().Regelfenster().txt_Regeln->toPlainText().contains("Spielmaterial:"));
 }
 
 TEST_F(Sprache, UmschaltenMittenImSpielBeginntNeuUndLaesstDenStand) {
-    F->Daten = {3, 2, 1, 6, 4960, 40, 7};
-    const Spielerdaten Vorher = F->Daten;
+    F->Lauf().Daten() = {3, 2, 1, 6, 4960, 40, 7};
+    const Spielerdaten Vorher = F->Lauf().Daten();
     Werfen({{{1, 1}, {2, 3}, {3, 8}}});
     Klicken(8, 1);
-    ASSERT_TRUE(F->Zustand.Zweiter_Zug);
-    F->mnu_Sprache->trigger();
-    EXPECT_EQ(F->Daten, Vorher);
-    EXPECT_FALSE(F->Zustand.Spieler);
+    ASSERT_TRUE(F->Lauf().Zustand().Zweiter_Zug);
+    F->Elemente().mnu_Sprache->trigger();
+    EXPECT_EQ(F->Lauf().Daten(), Vorher);
+    EXPECT_FALSE(F->Lauf().Zustand().Spieler);
     for (int Zeile = 1; Zeile <= 9; ++Zeile)
         for (int Spalte = 1; Spalte <= 9; ++Spalte)
-            EXPECT_TRUE(F->Zustand.Leer(Zeile, Spalte)) << Zeile << "," << Spalte;
-    EXPECT_EQ(S(F->lbl_Meldungen->text()), "Play dice");
-    EXPECT_EQ(S(F->lbl_Zug->text()), "");
-    EXPECT_TRUE(F->mnu_Geld->isEnabled());
+            EXPECT_TRUE(F->Lauf().Zustand().Leer(Zeile, Spalte)) << Zeile << "," << Spalte;
+    EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text()), "Play dice");
+    EXPECT_EQ(S(F->Elemente().lbl_Zug->text()), "");
+    EXPECT_TRUE(F->Elemente().mnu_Geld->isEnabled());
 
     Werfen({{{1, 1}, {2, 3}, {3, 8}}});
-    EXPECT_EQ(S(F->lbl_Meldungen->text()), "Move your stones");
-    EXPECT_EQ(S(F->lbl_Zug->text()), "first draw");
-    F->mnu_Sprache->trigger();
-    EXPECT_EQ(S(F->lbl_Meldungen->text()), "Würfeln Sie endlich");
+    EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text()), "Move your stones");
+    EXPECT_EQ(S(F->Elemente().lbl_Zug->text()), "first draw");
+    F->Elemente().mnu_Sprache->trigger();
+    EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text()), "Würfeln Sie endlich");
 }
 
 TEST_F(Sprache, OffeneGeldregelnZeigenDieNeueSpracheSofort) {
-    F->Geldfenster().mnu_GeldRegeln->trigger();
-    frm_GeldRegeln& r = F->Geldregelfenster();
+    F->Fenster().Geldfenster().mnu_GeldRegeln->trigger();
+    frm_GeldRegeln& r = F->Fenster().Geldregelfenster();
     ASSERT_TRUE(r.isVisible());
     QCoreApplication::processEvents();
     const QImage Deutsch = r.Flaeche->grab().toImage();
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     QCoreApplication::processEvents();
     const QImage Englisch = r.Flaeche->grab().toImage();
     EXPECT_NE(Deutsch, Englisch);
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(r.Flaeche->grab().toImage(), Deutsch) << "back in German, the same picture";
 }
@@ -119,61 +119,61 @@ TEST_F(Sprache, ZelkfensterNachDemUmschaltenEnglisch) {
     const auto Ansehen = [&] {
         QImage Bild;
         QTimer::singleShot(0, [&] {
-            frm_Zelk& z = F->Zelkfenster();
+            frm_Zelk& z = F->Fenster().Zelkfenster();
             EXPECT_EQ(QApplication::activeModalWidget(), &z);
             Bild = z.Flaeche->grab().toImage();
             z.close();
         });
-        F->mnu_TessimWuerfel->trigger();
+        F->Elemente().mnu_TessimWuerfel->trigger();
         return Bild;
     };
     const QImage Deutsch = Ansehen();
-    EXPECT_EQ(S(F->Zelkfenster().windowTitle()), "Tessim'sche Würfel");
-    F->mnu_Sprache->trigger();
+    EXPECT_EQ(S(F->Fenster().Zelkfenster().windowTitle()), "Tessim'sche Würfel");
+    F->Elemente().mnu_Sprache->trigger();
     const QImage Englisch = Ansehen();
-    EXPECT_EQ(S(F->Zelkfenster().windowTitle()), "Tessim'ian Dice");
+    EXPECT_EQ(S(F->Fenster().Zelkfenster().windowTitle()), "Tessim'ian Dice");
     EXPECT_NE(Deutsch, Englisch);
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     EXPECT_EQ(Ansehen(), Deutsch) << "back in German, the same text at the same places";
 }
 
 // In English "&game" and "&german" share the G: Alt+G only moves between them, Enter chooses.
 TEST_F(Sprache, GeteilterZugriffsbuchstabeSchaltetNichtUm) {
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     Werfen({{{1, 1}, {2, 3}, {3, 8}}});
-    ASSERT_TRUE(F->Zustand.Spieler);
+    ASSERT_TRUE(F->Lauf().Zustand().Spieler);
     QMenuBar* Leiste = F->menuBar();
     const auto Alt_G = [&] {
         QTest::keyClick(F.get(), Qt::Key_G, Qt::AltModifier);
         QCoreApplication::processEvents();
     };
     Alt_G();
-    EXPECT_EQ(Leiste->activeAction(), F->mnu_Spiel->menuAction());
+    EXPECT_EQ(Leiste->activeAction(), F->Elemente().mnu_Spiel->menuAction());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "highlighted, not opened";
     {
         // Visibly so, whatever the style would draw for a highlighted entry.
         const QImage Bild = Leiste->grab().toImage();
-        const QRect Ort = Leiste->actionGeometry(F->mnu_Spiel->menuAction());
+        const QRect Ort = Leiste->actionGeometry(F->Elemente().mnu_Spiel->menuAction());
         const double d = Bild.devicePixelRatio();
         EXPECT_EQ(Bild.pixelColor(int((Ort.left() + 2) * d), int((Ort.top() + 2) * d)),
                   Standardfarbe::Auswahl);
     }
     Alt_G();
-    EXPECT_EQ(Leiste->activeAction(), F->mnu_Sprache);
-    EXPECT_EQ(F->Tysk, ::Sprache::Englisch) << "a highlighted command does not run";
-    EXPECT_TRUE(F->Zustand.Spieler) << "the game goes on";
+    EXPECT_EQ(Leiste->activeAction(), F->Elemente().mnu_Sprache);
+    EXPECT_EQ(F->Lauf().Tysk(), ::Sprache::Englisch) << "a highlighted command does not run";
+    EXPECT_TRUE(F->Lauf().Zustand().Spieler) << "the game goes on";
     Alt_G();
-    EXPECT_EQ(Leiste->activeAction(), F->mnu_Spiel->menuAction()) << "round again";
+    EXPECT_EQ(Leiste->activeAction(), F->Elemente().mnu_Spiel->menuAction()) << "round again";
     Alt_G();
     QTest::keyClick(Leiste, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(F->Tysk, ::Sprache::Deutsch) << "Enter chooses the highlighted command";
+    EXPECT_EQ(F->Lauf().Tysk(), ::Sprache::Deutsch) << "Enter chooses the highlighted command";
 
     // A letter of its own still works at once: Alt+R opens the rules.
     bool Regeln = false;
     QTimer::singleShot(0, [&] {
-        Regeln = QApplication::activeModalWidget() == &F->Regelfenster();
-        F->Regelfenster().hide();
+        Regeln = QApplication::activeModalWidget() == &F->Fenster().Regelfenster();
+        F->Fenster().Regelfenster().hide();
     });
     QTest::keyClick(F.get(), Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(Regeln);
@@ -181,10 +181,10 @@ TEST_F(Sprache, GeteilterZugriffsbuchstabeSchaltetNichtUm) {
 
 // A message about the data file comes in the language of the moment.
 TEST_F(Sprache, DateihinweisInDerSpracheDesAugenblicks) {
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     std::filesystem::remove(Ordner / "Gorma_.dat");
     std::filesystem::create_directory(Ordner / "Gorma_.dat");  // cannot be written as a file
-    F->mnu_exit->trigger();
+    F->Elemente().mnu_exit->trigger();
     ASSERT_EQ(Hinweise.size(), 1);
     EXPECT_TRUE(Hinweise[0].startsWith("The record could not be saved to")) << S(Hinweise[0]);
     EXPECT_TRUE(Hinweise[0].contains(QString::fromStdString((Ordner / "Gorma_.dat").string())))
@@ -194,13 +194,13 @@ TEST_F(Sprache, DateihinweisInDerSpracheDesAugenblicks) {
 // Every caption and every amount the game can show fits its box, in both languages, in the
 // face that stands in for the design's.
 TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
-    const QFontInfo Gesetzt(F->cmd_Wuerfeln->font());
+    const QFontInfo Gesetzt(F->Elemente().cmd_Wuerfeln->font());
     EXPECT_TRUE(Gesetzt.family().contains("Condensed") || Gesetzt.styleName().contains("Condensed"))
         << S(Gesetzt.family()) << " " << S(Gesetzt.styleName());
 
-    frm_Statistik& St = F->Statistikfenster();
-    frm_Geld& G = F->Geldfenster();
-    frm_GeldRegeln& GR = F->Geldregelfenster();
+    frm_Statistik& St = F->Fenster().Statistikfenster();
+    frm_Geld& G = F->Fenster().Geldfenster();
+    frm_GeldRegeln& GR = F->Fenster().Geldregelfenster();
     struct Kaestchen {
         QWidget* w;
         std::vector<std::string> Texte;
@@ -221,10 +221,10 @@ TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
         return r;
     };
     std::vector<Kaestchen> Tabelle{
-        {F->cmd_Wuerfeln, Alle(Beschriftet::cmd_Wuerfeln)},
-        {F->lbl_Meldungen, Meldungen({Meldung::Wuerfeln, Meldung::Ziehen, Meldung::Gewonnen,
+        {F->Elemente().cmd_Wuerfeln, Alle(Beschriftet::cmd_Wuerfeln)},
+        {F->Elemente().lbl_Meldungen, Meldungen({Meldung::Wuerfeln, Meldung::Ziehen, Meldung::Gewonnen,
                                       Meldung::Verloren, Meldung::Remis})},
-        {F->lbl_Zug, Meldungen({Meldung::Erster_Zug, Meldung::Zweiter_Zug})},
+        {F->Elemente().lbl_Zug, Meldungen({Meldung::Erster_Zug, Meldung::Zweiter_Zug})},
         {St.lbl_Spiele(1), Alle(Beschriftet::lbl_Spiele_1)},
         {St.lbl_Spiele(2), Alle(Beschriftet::lbl_Spiele_2)},
         {St.lbl_Spiele(3), Alle(Beschriftet::lbl_Spiele_3)},

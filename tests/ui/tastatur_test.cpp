@@ -13,6 +13,7 @@
 #include <string>
 
 #include "fenster_fixture.h"
+#include "ui/main/bedienhilfen.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
@@ -78,7 +79,7 @@ protected:
         Fenstertest::SetUp();
         Aktivieren();
         // Few games: these tests look at where the answer goes, not at how good it is.
-        F->Tippgeber().Einstellungen.Simulationen = 300;
+        F->Hilfen().Tippgeber().Einstellungen.Simulationen = 300;
     }
 
     void Aktivieren() {
@@ -93,15 +94,15 @@ protected:
     }
 
     void Brett_fokussieren() {
-        F->cmd_Wuerfeln->setFocus(Qt::OtherFocusReason);
+        F->Elemente().cmd_Wuerfeln->setFocus(Qt::OtherFocusReason);
         Taste(Qt::Key_Tab);
-        ASSERT_TRUE(F->Bild->hasFocus());
+        ASSERT_TRUE(F->Elemente().Bild->hasFocus());
     }
 
     // Walks the cursor there with the arrow keys.
     void Gehen_zu(int Zeile, int Spalte) {
         for (;;) {
-            const Zelle z = F->Tastatur().Schreibmarke();
+            const Zelle z = F->Hilfen().Tastatur().Schreibmarke();
             if (z.Zeile < Zeile)
                 Taste(Qt::Key_Down);
             else if (z.Zeile > Zeile)
@@ -118,22 +119,22 @@ protected:
     // Asks for a hint and waits for its answer.
     void Tipp_holen() {
         int Antworten = 0;
-        F->Tippgeber().Bei_Antwort = [&] { ++Antworten; };
-        F->mnu_Tipp->trigger();
+        F->Hilfen().Tippgeber().Bei_Antwort = [&] { ++Antworten; };
+        F->Elemente().mnu_Tipp->trigger();
         ASSERT_TRUE(Warten_bis([&] { return Antworten > 0; }));
-        F->Tippgeber().Bei_Antwort = nullptr;
+        F->Hilfen().Tippgeber().Bei_Antwort = nullptr;
         QCoreApplication::processEvents();
     }
 
     // Pixels of a colour on the board as the user sees it.
     int Im_Brett(const QImage& Bild, const QColor& Farbe) const {
-        return Anzahl_in(Bild, F->Bild->geometry(), Farbe);
+        return Anzahl_in(Bild, F->Elemente().Bild->geometry(), Farbe);
     }
 
     // The board's square of a cell in the client area, in device-independent pixels.
     QRectF Zellrechteck(Zelle z) const {
-        const double Seite = F->Bild->width() / 9.0;
-        return {F->Bild->x() + (z.Spalte - 1) * Seite, F->Bild->y() + (z.Zeile - 1) * Seite, Seite,
+        const double Seite = F->Elemente().Bild->width() / 9.0;
+        return {F->Elemente().Bild->x() + (z.Spalte - 1) * Seite, F->Elemente().Bild->y() + (z.Zeile - 1) * Seite, Seite,
                 Seite};
     }
 };
@@ -185,39 +186,39 @@ TEST_F(Tastatur, SetztUndVerweigertDieselbenFelderWieDieMaus) {
         // By mouse first, remembering the state and the board's drawn picture after each press.
         std::vector<std::string> Zustaende;
         std::vector<QImage> Bilder;
-        F->mnu_neu->trigger();
+        F->Elemente().mnu_neu->trigger();
         for (const Schritt& s : f.Schritte) {
             if (s.ist_Wurf()) {
                 Werfen(s.Wurf);
                 continue;
             }
-            const Raster Vorher = F->Zustand.Feld_Spieler;
+            const Raster Vorher = F->Lauf().Zustand().Feld_Spieler;
             Klicken(s.Zeile, s.Spalte);
-            EXPECT_EQ(F->Zustand.Feld_Spieler != Vorher, s.genommen)
+            EXPECT_EQ(F->Lauf().Zustand().Feld_Spieler != Vorher, s.genommen)
                 << "mouse at " << s.Zeile << "," << s.Spalte;
-            Zustaende.push_back(Brett_als_Text(F->Zustand));
-            Bilder.push_back(F->Bild->Bild());
+            Zustaende.push_back(Brett_als_Text(F->Lauf().Zustand()));
+            Bilder.push_back(F->Elemente().Bild->Bild());
         }
 
         // Then by keyboard in a fresh game with the same throws, the board holding the focus.
-        F->mnu_neu->trigger();
+        F->Elemente().mnu_neu->trigger();
         Brett_fokussieren();
         std::size_t i = 0;
         for (const Schritt& s : f.Schritte) {
             if (s.ist_Wurf()) {
                 Werfen(s.Wurf);
-                F->Bild->setFocus(Qt::TabFocusReason);
+                F->Elemente().Bild->setFocus(Qt::TabFocusReason);
                 continue;
             }
             Gehen_zu(s.Zeile, s.Spalte);
-            ASSERT_EQ(F->Tastatur().Schreibmarke(), (Zelle{s.Zeile, s.Spalte}));
+            ASSERT_EQ(F->Hilfen().Tastatur().Schreibmarke(), (Zelle{s.Zeile, s.Spalte}));
             // Enter and Space alike.
             Taste(i % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
-            EXPECT_EQ(Brett_als_Text(F->Zustand), Zustaende[i])
+            EXPECT_EQ(Brett_als_Text(F->Lauf().Zustand()), Zustaende[i])
                 << "keys at " << s.Zeile << "," << s.Spalte;
             // The cursor is showing, yet the drawn picture is the mouse game's.
-            EXPECT_TRUE(F->Auflage().Schreibmarke().has_value());
-            EXPECT_EQ(F->Bild->Bild(), Bilder[i]) << "after " << s.Zeile << "," << s.Spalte;
+            EXPECT_TRUE(F->Hilfen().Auflage().Schreibmarke().has_value());
+            EXPECT_EQ(F->Elemente().Bild->Bild(), Bilder[i]) << "after " << s.Zeile << "," << s.Spalte;
             ++i;
         }
     }
@@ -225,42 +226,42 @@ TEST_F(Tastatur, SetztUndVerweigertDieselbenFelderWieDieMaus) {
 
 TEST_F(Tastatur, PfeileBleibenAufDemBrettPos1UndEndeSpringen) {
     Brett_fokussieren();
-    EXPECT_EQ(F->Tastatur().Schreibmarke(), (Zelle{9, 5}));
+    EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), (Zelle{9, 5}));
     for (int n = 0; n < 12; ++n) Taste(Qt::Key_Right);
     for (int n = 0; n < 12; ++n) Taste(Qt::Key_Down);
-    EXPECT_EQ(F->Tastatur().Schreibmarke(), (Zelle{9, 9}));
+    EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), (Zelle{9, 9}));
     for (int n = 0; n < 12; ++n) Taste(Qt::Key_Up);
     for (int n = 0; n < 12; ++n) Taste(Qt::Key_Left);
-    EXPECT_EQ(F->Tastatur().Schreibmarke(), (Zelle{1, 1}));
+    EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), (Zelle{1, 1}));
 
     // While a throw is due no cell takes a stone: Home and End leave the cursor.
     Taste(Qt::Key_End);
-    EXPECT_EQ(F->Tastatur().Schreibmarke(), (Zelle{1, 1}));
+    EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), (Zelle{1, 1}));
 
     Werfen(Wurf_1_9_4);
-    F->Bild->setFocus(Qt::TabFocusReason);
+    F->Elemente().Bild->setFocus(Qt::TabFocusReason);
     Taste(Qt::Key_Home);
-    EXPECT_EQ(F->Tastatur().Schreibmarke(), (Zelle{8, 1}));
+    EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), (Zelle{8, 1}));
     Taste(Qt::Key_End);
-    EXPECT_EQ(F->Tastatur().Schreibmarke(), (Zelle{8, 9}));
+    EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), (Zelle{8, 9}));
     Taste(Qt::Key_Return);
     // The first stone's neighbours are out: End now finds column 8.
     Taste(Qt::Key_End);
-    EXPECT_EQ(F->Tastatur().Schreibmarke(), (Zelle{9, 8}));
+    EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), (Zelle{9, 8}));
 }
 
 TEST_F(Tastatur, BrettFolgtInDerTabFolgeDemWurfknopfUndNimmtKeinenMausfokus) {
-    EXPECT_NE(QApplication::focusWidget(), F->Bild) << "a new window starts on the button";
-    F->cmd_Wuerfeln->setFocus(Qt::OtherFocusReason);
+    EXPECT_NE(QApplication::focusWidget(), F->Elemente().Bild) << "a new window starts on the button";
+    F->Elemente().cmd_Wuerfeln->setFocus(Qt::OtherFocusReason);
     Taste(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), F->Bild);
+    EXPECT_EQ(QApplication::focusWidget(), F->Elemente().Bild);
     Taste(Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), F->cmd_Wuerfeln);
+    EXPECT_EQ(QApplication::focusWidget(), F->Elemente().cmd_Wuerfeln);
 
     Werfen(Wurf_1_9_4);
     Klicken(9, 5);
-    EXPECT_EQ(F->Zustand.Feld_Spieler(9, 5), 1);
-    EXPECT_FALSE(F->Bild->hasFocus()) << "a mouse press does not bring up the cursor";
+    EXPECT_EQ(F->Lauf().Zustand().Feld_Spieler(9, 5), 1);
+    EXPECT_FALSE(F->Elemente().Bild->hasFocus()) << "a mouse press does not bring up the cursor";
 }
 
 TEST_F(Tastatur, SchreibmarkeNurMitFokusUndNieImGezeichnetenBild) {
@@ -271,9 +272,9 @@ TEST_F(Tastatur, SchreibmarkeNurMitFokusUndNieImGezeichnetenBild) {
     // A game by mouse shows exactly what it showed without the overlay.
     const QImage Maus = Bildschirm();
     EXPECT_EQ(Im_Brett(Maus, Marke), 0);
-    F->Auflage().hide();
+    F->Hilfen().Auflage().hide();
     EXPECT_EQ(Bildschirm(), Maus);
-    F->Auflage().show();
+    F->Hilfen().Auflage().show();
 
     Brett_fokussieren();
     Gehen_zu(8, 5);
@@ -283,14 +284,14 @@ TEST_F(Tastatur, SchreibmarkeNurMitFokusUndNieImGezeichnetenBild) {
     EXPECT_GT(In_der_Zelle, 0);
     EXPECT_EQ(Im_Brett(Mit_Fokus, Marke), In_der_Zelle) << "only around the cursor's cell";
     // Sharp at any scale: inside the empty cell only the frame's colour and the board's.
-    EXPECT_EQ(Andere_in(Mit_Fokus, Feld.adjusted(2, 2, -2, -2), Marke, F->Bild->Hintergrundfarbe()),
+    EXPECT_EQ(Andere_in(Mit_Fokus, Feld.adjusted(2, 2, -2, -2), Marke, F->Elemente().Bild->Hintergrundfarbe()),
               0);
-    EXPECT_EQ(Anzahl(F->Bild->Bild(), Marke), 0) << "the drawn picture holds no cursor";
+    EXPECT_EQ(Anzahl(F->Elemente().Bild->Bild(), Marke), 0) << "the drawn picture holds no cursor";
 
     Taste(Qt::Key_Backtab);
     EXPECT_EQ(Im_Brett(Bildschirm(), Marke), 0) << "gone with the focus";
 
-    F->Bild->setFocus(Qt::TabFocusReason);
+    F->Elemente().Bild->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     ASSERT_GT(Im_Brett(Bildschirm(), Marke), 0);
     QWidget Davor;
@@ -307,71 +308,71 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
     auto Beschreibung = [](QWidget* w) {
         return S(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description));
     };
-    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 5, leer, Spielbrett");
-    EXPECT_EQ(Name(F->cmd_Wuerfeln), "Würfeln");
-    EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln),
+    EXPECT_EQ(Name(F->Elemente().Bild), "Zeile 9, Spalte 5, leer, Spielbrett");
+    EXPECT_EQ(Name(F->Elemente().cmd_Wuerfeln), "Würfeln");
+    EXPECT_EQ(Beschreibung(F->Elemente().cmd_Wuerfeln),
               "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
-    EXPECT_EQ(Name(F->lbl_Meldungen), "Würfeln Sie endlich") << "a status line is read as it reads";
-    EXPECT_EQ(Beschreibung(F->lbl_Meldungen),
+    EXPECT_EQ(Name(F->Elemente().lbl_Meldungen), "Würfeln Sie endlich") << "a status line is read as it reads";
+    EXPECT_EQ(Beschreibung(F->Elemente().lbl_Meldungen),
               "Was als Nächstes zu tun ist, oder wie das Spiel ausging");
-    EXPECT_EQ(Beschreibung(F->lbl_Zug), "Welcher der beiden Steine fällig ist");
-    EXPECT_NE(Beschreibung(F->Bild).find("Pfeiltasten"), std::string::npos);
+    EXPECT_EQ(Beschreibung(F->Elemente().lbl_Zug), "Welcher der beiden Steine fällig ist");
+    EXPECT_NE(Beschreibung(F->Elemente().Bild).find("Pfeiltasten"), std::string::npos);
 
     Werfen(Wurf_1_9_4);
     Brett_fokussieren();
     Gehen_zu(9, 4);
-    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 4, blauer Stein, Spielbrett");
+    EXPECT_EQ(Name(F->Elemente().Bild), "Zeile 9, Spalte 4, blauer Stein, Spielbrett");
     Gehen_zu(9, 5);
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Name(F->Bild), "Zeile 9, Spalte 5, roter Stein, Spielbrett");
-    EXPECT_EQ(Name(F->lbl_Zug), "Zweiter Zug");
+    EXPECT_EQ(Name(F->Elemente().Bild), "Zeile 9, Spalte 5, roter Stein, Spielbrett");
+    EXPECT_EQ(Name(F->Elemente().lbl_Zug), "Zweiter Zug");
 
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Name(F->Bild), "row 9, column 5, empty, Board");
-    EXPECT_EQ(Name(F->cmd_Wuerfeln), "Throw Dice");
-    EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln), "Throws the three dice. Then you set two stones.");
-    EXPECT_EQ(Beschreibung(F->lbl_Meldungen), "What to do next, or how the game ended");
-    EXPECT_EQ(Beschreibung(F->lbl_Zug), "Which of the two stones is due");
-    EXPECT_NE(Beschreibung(F->Bild).find("Arrow keys"), std::string::npos);
-    F->mnu_Sprache->trigger();
-    EXPECT_EQ(Beschreibung(F->cmd_Wuerfeln),
+    EXPECT_EQ(Name(F->Elemente().Bild), "row 9, column 5, empty, Board");
+    EXPECT_EQ(Name(F->Elemente().cmd_Wuerfeln), "Throw Dice");
+    EXPECT_EQ(Beschreibung(F->Elemente().cmd_Wuerfeln), "Throws the three dice. Then you set two stones.");
+    EXPECT_EQ(Beschreibung(F->Elemente().lbl_Meldungen), "What to do next, or how the game ended");
+    EXPECT_EQ(Beschreibung(F->Elemente().lbl_Zug), "Which of the two stones is due");
+    EXPECT_NE(Beschreibung(F->Elemente().Bild).find("Arrow keys"), std::string::npos);
+    F->Elemente().mnu_Sprache->trigger();
+    EXPECT_EQ(Beschreibung(F->Elemente().cmd_Wuerfeln),
               "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
 }
 
 // --- the hint ---------------------------------------------------------------------------------
 
 TEST_F(Tastatur, TippMarkiertErlaubteFelderNebenDemBild) {
-    EXPECT_EQ(S(F->mnu_Tipp->text()), "&Tipp");
-    EXPECT_EQ(F->mnu_Tipp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    EXPECT_TRUE(F->mnu_Optionen->actions().contains(F->mnu_Tipp));
+    EXPECT_EQ(S(F->Elemente().mnu_Tipp->text()), "&Tipp");
+    EXPECT_EQ(F->Elemente().mnu_Tipp->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    EXPECT_TRUE(F->Elemente().mnu_Optionen->actions().contains(F->Elemente().mnu_Tipp));
 
     // While a throw is due there is nothing to advise, and the hint says so.
-    F->mnu_Tipp->trigger();
-    EXPECT_FALSE(F->Tippgeber().Rechnet());
-    EXPECT_TRUE(F->Auflage().Marken().empty());
-    EXPECT_EQ(S(F->Tippgeber().Text()), "Einen Tipp gibt es, wenn Sie ziehen müssen.");
+    F->Elemente().mnu_Tipp->trigger();
+    EXPECT_FALSE(F->Hilfen().Tippgeber().Rechnet());
+    EXPECT_TRUE(F->Hilfen().Auflage().Marken().empty());
+    EXPECT_EQ(S(F->Hilfen().Tippgeber().Text()), "Einen Tipp gibt es, wenn Sie ziehen müssen.");
 
     Werfen(Wurf_1_9_4);
-    const QImage Bild_vorher = F->Bild->Bild();
-    const std::vector<Zelle> Erlaubt = Erlaubte_Steine(F->Zustand);
+    const QImage Bild_vorher = F->Elemente().Bild->Bild();
+    const std::vector<Zelle> Erlaubt = Erlaubte_Steine(F->Lauf().Zustand());
     Tipp_holen();
-    const std::vector<Zelle> Marken = F->Auflage().Marken();
+    const std::vector<Zelle> Marken = F->Hilfen().Auflage().Marken();
     ASSERT_EQ(Marken.size(), 2u) << "the first stone of a turn: a pair";
     EXPECT_NE(std::find(Erlaubt.begin(), Erlaubt.end(), Marken[0]), Erlaubt.end());
-    EXPECT_EQ(F->Tastatur().Schreibmarke(), Marken[0]) << "the cursor waits on the advice";
+    EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), Marken[0]) << "the cursor waits on the advice";
 
-    const std::string Text = S(F->Tippgeber().Text());
+    const std::string Text = S(F->Hilfen().Tippgeber().Text());
     EXPECT_EQ(Text.rfind("Tipp: Zeile ", 0), 0u) << Text;
     EXPECT_NE(Text.find("Gewinnchance "), std::string::npos) << Text;
-    EXPECT_EQ(S(F->Bild->toolTip()), Text);
-    EXPECT_NE(S(F->Bild->accessibleDescription()).find(Text), std::string::npos);
-    EXPECT_EQ(S(F->lbl_Meldungen->text()), "Sie müssen ziehen") << "the status lines stay";
-    EXPECT_EQ(S(F->lbl_Zug->text()), "Erster Zug");
+    EXPECT_EQ(S(F->Elemente().Bild->toolTip()), Text);
+    EXPECT_NE(S(F->Elemente().Bild->accessibleDescription()).find(Text), std::string::npos);
+    EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text()), "Sie müssen ziehen") << "the status lines stay";
+    EXPECT_EQ(S(F->Elemente().lbl_Zug->text()), "Erster Zug");
 
     const QImage b = Bildschirm();
     for (const Zelle& z : Marken) EXPECT_GT(Anzahl_in(b, Zellrechteck(z), Auflagefarbe::Tipp), 0);
-    EXPECT_EQ(F->Bild->Bild(), Bild_vorher) << "the marks are not drawn into the picture";
+    EXPECT_EQ(F->Elemente().Bild->Bild(), Bild_vorher) << "the marks are not drawn into the picture";
 
     // The advised pair is one the engine takes, as played by keys.
     Brett_fokussieren();
@@ -379,28 +380,28 @@ TEST_F(Tastatur, TippMarkiertErlaubteFelderNebenDemBild) {
     Taste(Qt::Key_Return);
     Gehen_zu(Marken[1].Zeile, Marken[1].Spalte);
     Taste(Qt::Key_Return);
-    EXPECT_EQ(F->Zustand.Feld_Spieler(Marken[0].Zeile, Marken[0].Spalte), 1);
-    EXPECT_EQ(F->Zustand.Feld_Spieler(Marken[1].Zeile, Marken[1].Spalte), 1);
-    EXPECT_FALSE(F->Zustand.Spieler);
+    EXPECT_EQ(F->Lauf().Zustand().Feld_Spieler(Marken[0].Zeile, Marken[0].Spalte), 1);
+    EXPECT_EQ(F->Lauf().Zustand().Feld_Spieler(Marken[1].Zeile, Marken[1].Spalte), 1);
+    EXPECT_FALSE(F->Lauf().Zustand().Spieler);
 }
 
 TEST_F(Tastatur, TippPerTastenkuerzelInBeidenSprachen) {
     Werfen(Wurf_1_9_4);
     Klicken(9, 5);
     int Antworten = 0;
-    F->Tippgeber().Bei_Antwort = [&] { ++Antworten; };
+    F->Hilfen().Tippgeber().Bei_Antwort = [&] { ++Antworten; };
     QTest::keyClick(F.get(), Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(Warten_bis([&] { return Antworten > 0; }));
-    ASSERT_EQ(F->Auflage().Marken().size(), 1u) << "the second stone: one cell";
-    const std::vector<Zelle> Erlaubt = Erlaubte_Steine(F->Zustand);
-    EXPECT_NE(std::find(Erlaubt.begin(), Erlaubt.end(), F->Auflage().Marken()[0]), Erlaubt.end());
+    ASSERT_EQ(F->Hilfen().Auflage().Marken().size(), 1u) << "the second stone: one cell";
+    const std::vector<Zelle> Erlaubt = Erlaubte_Steine(F->Lauf().Zustand());
+    EXPECT_NE(std::find(Erlaubt.begin(), Erlaubt.end(), F->Hilfen().Auflage().Marken()[0]), Erlaubt.end());
 
-    F->mnu_Sprache->trigger();
-    EXPECT_EQ(S(F->mnu_Tipp->text()), "&hint");
+    F->Elemente().mnu_Sprache->trigger();
+    EXPECT_EQ(S(F->Elemente().mnu_Tipp->text()), "&hint");
     Werfen(Wurf_1_9_4);
     QTest::keyClick(F.get(), Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(Warten_bis([&] { return Antworten > 1; }));
-    const std::string Text = S(F->Tippgeber().Text());
+    const std::string Text = S(F->Hilfen().Tippgeber().Text());
     EXPECT_EQ(Text.rfind("Hint: row ", 0), 0u) << Text;
     EXPECT_NE(Text.find(", then row "), std::string::npos) << Text;
     EXPECT_NE(Text.find("Chance of winning "), std::string::npos) << Text;
@@ -421,54 +422,54 @@ TEST_F(Tastatur, TippVergehtMitDemNaechstenStein) {
              Taste(Qt::Key_Space);
          },
          false},
-        {"a new game", [this] { F->mnu_neu->trigger(); }, false},
-        {"the language switch", [this] { F->mnu_Sprache->trigger(); }, false},
+        {"a new game", [this] { F->Elemente().mnu_neu->trigger(); }, false},
+        {"the language switch", [this] { F->Elemente().mnu_Sprache->trigger(); }, false},
         {"a refused press", [this] { Klicken(9, 1); }, true},
-        {"a refused throw", [this] { F->cmd_Wuerfeln->click(); }, true},
+        {"a refused throw", [this] { F->Elemente().cmd_Wuerfeln->click(); }, true},
     };
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.Name);
-        F->mnu_neu->trigger();
-        if (F->Tysk == Sprache::Englisch) F->mnu_Sprache->trigger();
+        F->Elemente().mnu_neu->trigger();
+        if (F->Lauf().Tysk() == Sprache::Englisch) F->Elemente().mnu_Sprache->trigger();
         Werfen(Wurf_1_9_4);
         Tipp_holen();
-        ASSERT_FALSE(F->Auflage().Marken().empty());
+        ASSERT_FALSE(F->Hilfen().Auflage().Marken().empty());
         f.Handlung();
         QCoreApplication::processEvents();
-        EXPECT_EQ(F->Auflage().Marken().empty(), !f.bleibt);
-        EXPECT_EQ(F->Tippgeber().Text().isEmpty(), !f.bleibt);
-        EXPECT_EQ(F->Bild->toolTip().isEmpty(), !f.bleibt);
+        EXPECT_EQ(F->Hilfen().Auflage().Marken().empty(), !f.bleibt);
+        EXPECT_EQ(F->Hilfen().Tippgeber().Text().isEmpty(), !f.bleibt);
+        EXPECT_EQ(F->Elemente().Bild->toolTip().isEmpty(), !f.bleibt);
         EXPECT_EQ(Im_Brett(Bildschirm(), Auflagefarbe::Tipp) == 0, !f.bleibt);
     }
 
     // The throw after a turn takes the second stone's hint with it too.
-    F->mnu_neu->trigger();
+    F->Elemente().mnu_neu->trigger();
     Werfen(Wurf_1_9_4);
     Klicken(9, 5);
     Klicken(9, 7);
     Werfen(Wurf_1_9_3);
     Tipp_holen();
-    ASSERT_FALSE(F->Auflage().Marken().empty());
+    ASSERT_FALSE(F->Hilfen().Auflage().Marken().empty());
     Klicken(8, 5);
     Klicken(8, 7);
     Werfen({{{1, 6}, {2, 8}, {3, 7}}});
-    EXPECT_TRUE(F->Zustand.Spieler) << "the game goes on";
-    EXPECT_TRUE(F->Auflage().Marken().empty());
+    EXPECT_TRUE(F->Lauf().Zustand().Spieler) << "the game goes on";
+    EXPECT_TRUE(F->Hilfen().Auflage().Marken().empty());
 }
 
 TEST_F(Tastatur, EinDruckWaehrendDesRechnensBrichtAbOhneZuWarten) {
     // Far more games than fit in the test: only a cancel ends it.
-    F->Tippgeber().Einstellungen.Simulationen = 10'000'000;
-    F->Tippgeber().Einstellungen.Kandidaten = 0;
+    F->Hilfen().Tippgeber().Einstellungen.Simulationen = 10'000'000;
+    F->Hilfen().Tippgeber().Einstellungen.Kandidaten = 0;
     int Antworten = 0;
-    F->Tippgeber().Bei_Antwort = [&] { ++Antworten; };
+    F->Hilfen().Tippgeber().Bei_Antwort = [&] { ++Antworten; };
     Werfen(Wurf_1_9_4);
 
     struct Fall {
         const char* Name;
         std::function<void()> Druck;
     };
-    for (const Fall& f : std::vector<Fall>{{"a refused throw", [&] { F->cmd_Wuerfeln->click(); }},
+    for (const Fall& f : std::vector<Fall>{{"a refused throw", [&] { F->Elemente().cmd_Wuerfeln->click(); }},
                                            {"a refused press on the board", [&] { Klicken(9, 1); }},
                                            {"a refused key", [&] {
                                                 Brett_fokussieren();
@@ -476,22 +477,22 @@ TEST_F(Tastatur, EinDruckWaehrendDesRechnensBrichtAbOhneZuWarten) {
                                                 Taste(Qt::Key_Return);
                                             }}}) {
         SCOPED_TRACE(f.Name);
-        F->mnu_Tipp->trigger();
-        EXPECT_TRUE(F->Tippgeber().Rechnet()) << "the command returns while the advisor works";
+        F->Elemente().mnu_Tipp->trigger();
+        EXPECT_TRUE(F->Hilfen().Tippgeber().Rechnet()) << "the command returns while the advisor works";
         QTest::qWait(50);
-        EXPECT_EQ(S(F->lbl_Meldungen->text()), "Sie müssen ziehen");
+        EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text()), "Sie müssen ziehen");
         f.Druck();
-        EXPECT_FALSE(F->Tippgeber().Rechnet());
+        EXPECT_FALSE(F->Hilfen().Tippgeber().Rechnet());
         QTest::qWait(100);
-        EXPECT_TRUE(F->Auflage().Marken().empty());
+        EXPECT_TRUE(F->Hilfen().Auflage().Marken().empty());
         EXPECT_EQ(Antworten, 0);
     }
     // A question asked again replaces the one before; a new game ends it.
-    F->mnu_Tipp->trigger();
-    F->mnu_Tipp->trigger();
-    EXPECT_TRUE(F->Tippgeber().Rechnet());
-    F->mnu_neu->trigger();
-    EXPECT_FALSE(F->Tippgeber().Rechnet());
+    F->Elemente().mnu_Tipp->trigger();
+    F->Elemente().mnu_Tipp->trigger();
+    EXPECT_TRUE(F->Hilfen().Tippgeber().Rechnet());
+    F->Elemente().mnu_neu->trigger();
+    EXPECT_FALSE(F->Hilfen().Tippgeber().Rechnet());
     QTest::qWait(50);
     EXPECT_EQ(Antworten, 0);
 }
@@ -499,14 +500,14 @@ TEST_F(Tastatur, EinDruckWaehrendDesRechnensBrichtAbOhneZuWarten) {
 TEST_F(Tastatur, AntwortFuerEineVergangeneStellungVerfaellt) {
     Werfen(Wurf_1_9_4);
     int Antworten = 0;
-    F->Tippgeber().Bei_Antwort = [&] { ++Antworten; };
-    F->mnu_Tipp->trigger();
+    F->Hilfen().Tippgeber().Bei_Antwort = [&] { ++Antworten; };
+    F->Elemente().mnu_Tipp->trigger();
     // The board moves on without a press the hint hears of: the answer finds another position.
-    F->Zustand.Feld_Wuerfel.setzen(8, 1);
+    F->Lauf().Zustand().Feld_Wuerfel.setzen(8, 1);
     ASSERT_TRUE(Warten_bis([&] { return Antworten > 0; }));
-    EXPECT_TRUE(F->Auflage().Marken().empty());
-    EXPECT_TRUE(F->Tippgeber().Text().isEmpty());
-    EXPECT_FALSE(F->Tippgeber().Rechnet());
+    EXPECT_TRUE(F->Hilfen().Auflage().Marken().empty());
+    EXPECT_TRUE(F->Hilfen().Tippgeber().Text().isEmpty());
+    EXPECT_FALSE(F->Hilfen().Tippgeber().Rechnet());
 }
 
 }  // namespace

@@ -285,16 +285,16 @@ TEST_F(Textmenues, ModalGezeigtGeschlossenUndStatuszeilenErneuert) {
         QSize Innen;
     };
     const Fall Faelle[] = {
-        {F->mnu_Regeln, [this]() -> QWidget& { return F->Regelfenster(); }, {587, 371}},
-        {F->mnu_TessimWuerfel, [this]() -> QWidget& { return F->Zelkfenster(); }, {437, 370}},
+        {F->Elemente().mnu_Regeln, [this]() -> QWidget& { return F->Fenster().Regelfenster(); }, {587, 371}},
+        {F->Elemente().mnu_TessimWuerfel, [this]() -> QWidget& { return F->Fenster().Zelkfenster(); }, {437, 370}},
     };
     // The second stone is due while the windows are open.
     Werfen({{{1, 1}, {2, 9}, {3, 4}}});
     Klicken(9, 5);
     for (const Fall& f : Faelle) {
         for (int Mal = 1; Mal <= 2; ++Mal) {
-            F->lbl_Meldungen->clear();
-            F->lbl_Zug->clear();
+            F->Elemente().lbl_Meldungen->clear();
+            F->Elemente().lbl_Zug->clear();
             QWidget* Gezeigt = nullptr;
             Modal_oeffnen(f.Befehl, [&](QWidget& w) {
                 Gezeigt = &w;
@@ -303,20 +303,20 @@ TEST_F(Textmenues, ModalGezeigtGeschlossenUndStatuszeilenErneuert) {
             });
             EXPECT_EQ(Gezeigt, &f.Fenster()) << "one window, made once, shown each time";
             EXPECT_FALSE(f.Fenster().isVisible()) << "hidden by its close box";
-            EXPECT_EQ(S(F->lbl_Meldungen->text() + " | " + F->lbl_Zug->text()),
+            EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text() + " | " + F->Elemente().lbl_Zug->text()),
                       "Sie müssen ziehen | Zweiter Zug")
                 << S(f.Befehl->text()) << ", showing " << Mal;
         }
     }
-    EXPECT_EQ(F->Regelfenster().txt_Regeln->geometry(), QRect(8, 8, 569, 353));
-    EXPECT_EQ(S(F->Regelfenster().windowTitle()), "Regeln");
-    EXPECT_EQ(S(F->Zelkfenster().windowTitle()), "Tessim'sche Würfel");
+    EXPECT_EQ(F->Fenster().Regelfenster().txt_Regeln->geometry(), QRect(8, 8, 569, 353));
+    EXPECT_EQ(S(F->Fenster().Regelfenster().windowTitle()), "Regeln");
+    EXPECT_EQ(S(F->Fenster().Zelkfenster().windowTitle()), "Tessim'sche Würfel");
 }
 
 // The platform places each window at its first showing; moved there by the window system (as a
 // user drags it), closed and opened again, it comes back where it was left, every time.
 TEST_F(Textmenues, FensterKommenDortWiederWoSieVerlassenWurden) {
-    for (QAction* Befehl : {F->mnu_Regeln, F->mnu_TessimWuerfel}) {
+    for (QAction* Befehl : {F->Elemente().mnu_Regeln, F->Elemente().mnu_TessimWuerfel}) {
         QPoint Erster_Ort, Verlassen;
         Modal_oeffnen(Befehl, [&](QWidget& w) {
             Erster_Ort = w.pos();
@@ -339,8 +339,8 @@ TEST_F(Textmenues, FensterKommenDortWiederWoSieVerlassenWurden) {
 
 TEST_F(Textmenues, ZelkfensterNachSprachwechselNeuGeoeffnetInDerNeuenSprache) {
     for (const Sprachfall& f : Sprachfaelle()) {
-        F->Tysk = f.Tysk;
-        Modal_oeffnen(F->mnu_TessimWuerfel, [&](QWidget& w) {
+        F->Lauf().Sprache_setzen(f.Tysk);
+        Modal_oeffnen(F->Elemente().mnu_TessimWuerfel, [&](QWidget& w) {
             QCoreApplication::processEvents();
             Zeilen_pruefen(static_cast<frm_Zelk&>(w), f);
         });

@@ -323,7 +323,7 @@ std::string Sitzung::Kontext() const {
     std::ostringstream o;
     o << "\n  step " << m_schritt << ", last actions:";
     for (const std::string& v : m_verlauf) o << " " << v;
-    o << "\n  board:" << Als_Text(Brett_von(F->Zustand)) << "\n  record " << Als_Text(F->Daten)
+    o << "\n  board:" << Als_Text(Brett_von(F->Lauf().Zustand())) << "\n  record " << Als_Text(F->Lauf().Daten())
       << "\n  model  " << Als_Text(M);
     return o.str();
 }
@@ -337,14 +337,14 @@ void Sitzung::Spielen() {
 
     F = std::make_unique<Beobachtetes_Fenster>(std::make_unique<Mersenne_Zufall>(m_saat),
                                                m_ordner.Pfad());
-    F->Hinweis_zeigen = [this](const QString&, const QString& Text) {
+    F->Hinweise_zeigen_mit([this](const QString&, const QString& Text) {
         ADD_FAILURE() << "message box: " << Text.toStdString() << Kontext();
-    };
+    });
     F->Bei_Wurf = [this](const Dreier& w) { Wurf_gesehen(w); };
     F->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
     EXPECT_EQ(m_ordner.Lesen("Gorma_.dat"), Dateibild(M)) << "the file at start";
-    m_vorher = Brett_von(F->Zustand);
+    m_vorher = Brett_von(F->Lauf().Zustand());
 
     // The modal windows are answered from here; the game's own loop runs them.
     QTimer Uhr;
@@ -357,10 +357,10 @@ void Sitzung::Spielen() {
     Uhr.stop();
 
     EXPECT_TRUE(m_beendet) << "the session did not end through closing" << Kontext();
-    for (const auto& w : F->Fensterliste())
+    for (const auto& w : F->Fenster().Fensterliste())
         EXPECT_FALSE(w && w->isVisible()) << w->windowTitle().toStdString() << " still shown";
-    EXPECT_EQ(F->Daten, M) << "the record at the end" << Kontext();
-    EXPECT_EQ(m_ordner.Lesen("Gorma_.dat"), Dateibild(F->Daten)) << "the file after quitting";
+    EXPECT_EQ(F->Lauf().Daten(), M) << "the record at the end" << Kontext();
+    EXPECT_EQ(m_ordner.Lesen("Gorma_.dat"), Dateibild(F->Lauf().Daten())) << "the file after quitting";
     F.reset();
 }
 
@@ -392,10 +392,10 @@ bool Sitzung::Schluss_versuchen() {
             break;
         case Schluss::Menue:
             Notiz("menu quit");
-            F->mnu_exit->trigger();
+            F->Elemente().mnu_exit->trigger();
             break;
         case Schluss::Waehrend_Ereignissen: {
-            if (F->Zustand.Spieler || M.Kredit < M.Einsatz) return false;
+            if (F->Lauf().Zustand().Spieler || M.Kredit < M.Einsatz) return false;
             // The close box pressed right after the throw button: its close waits in the queue and
             // arrives while the throw's end of the game lets pending events run. A throw that does
             // not end the game takes the press back, and the next throw tries again.
@@ -408,7 +408,7 @@ bool Sitzung::Schluss_versuchen() {
                 },
                 Qt::QueuedConnection);
             m_wuerfe_in_aktion = 0;
-            F->cmd_Wuerfeln->click();
+            F->Elemente().cmd_Wuerfeln->click();
             *Scharf = false;
             QCoreApplication::processEvents();
             Nach_Aktion();
@@ -427,7 +427,7 @@ void Sitzung::Aktion() {
     frm_GeldRegeln* Geldregeln = F->findChild<frm_GeldRegeln*>();
     const bool Geld_offen = Geld != nullptr && Geld->isVisible();
     const bool Regeln_offen = Geldregeln != nullptr && Geldregeln->isVisible();
-    const bool Steine = F->Zustand.Spieler;
+    const bool Steine = F->Lauf().Zustand().Spieler;
     switch (Waehlen({Steine ? 4 : 30, Steine ? 45 : 6, 1, 2, Einsatz_gewuenscht() ? 40 : 6, 1, 1, 1,
                      3, 1, Geld_offen ? 8 : 0, Regeln_offen ? 2 : 0, Steine ? 0 : 2, 1})) {
         case 0:
@@ -439,35 +439,35 @@ void Sitzung::Aktion() {
         case 2:
             Notiz("new");
             m_einsatz_steht = false;
-            F->mnu_neu->trigger();
+            F->Elemente().mnu_neu->trigger();
             break;
         case 3:
             Notiz("statistics");
             m_erwartet = Erwartet::Menue_Statistik;
-            F->mnu_Statistik->trigger();
+            F->Elemente().mnu_Statistik->trigger();
             break;
         case 4:
             // A greyed menu item cannot be chosen.
-            if (!F->mnu_Geld->isEnabled()) return;
+            if (!F->Elemente().mnu_Geld->isEnabled()) return;
             Notiz("money");
             m_erwartet = Erwartet::Menue_Geld;
-            F->mnu_Geld->trigger();
+            F->Elemente().mnu_Geld->trigger();
             break;
         case 5:
             Notiz("rules");
             m_erwartet = Erwartet::Regeln;
-            F->mnu_Regeln->trigger();
+            F->Elemente().mnu_Regeln->trigger();
             break;
         case 6:
             Notiz("dice info");
             m_erwartet = Erwartet::Zelk;
-            F->mnu_TessimWuerfel->trigger();
+            F->Elemente().mnu_TessimWuerfel->trigger();
             break;
         case 7:
             Notiz("language");
             m_tysk = Andere_Sprache(m_tysk);
             m_einsatz_steht = false;
-            F->mnu_Sprache->trigger();
+            F->Elemente().mnu_Sprache->trigger();
             break;
         case 8:
             Irgendwo_klicken();
@@ -475,7 +475,7 @@ void Sitzung::Aktion() {
         case 9: {
             const Qt::MouseButton Taste = Waehlen({3, 1}) == 0 ? Qt::LeftButton : Qt::RightButton;
             Notiz(Taste == Qt::LeftButton ? "message line" : "message line right");
-            QTest::mouseClick(F->lbl_Meldungen, Taste);
+            QTest::mouseClick(F->Elemente().lbl_Meldungen, Taste);
             break;
         }
         case 10:
@@ -495,32 +495,32 @@ void Sitzung::Aktion() {
             // A double click on the throw button, with a press on the board queued behind it:
             // what the queue holds runs while a game's end lets pending events run.
             Notiz("queued throw and press, throw");
-            QMetaObject::invokeMethod(F->cmd_Wuerfeln, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(F->Elemente().cmd_Wuerfeln, "click", Qt::QueuedConnection);
             QMetaObject::invokeMethod(
-                F->Bild,
+                F->Elemente().Bild,
                 [this] {
                     ++m_druecke;
-                    QTest::mousePress(F->Bild, Qt::LeftButton, {},
-                                      QPoint(int(Zahl(9) * 33 + 16), F->Bild->height() - 5));
+                    QTest::mousePress(F->Elemente().Bild, Qt::LeftButton, {},
+                                      QPoint(int(Zahl(9) * 33 + 16), F->Elemente().Bild->height() - 5));
                 },
                 Qt::QueuedConnection);
-            F->cmd_Wuerfeln->click();
+            F->Elemente().cmd_Wuerfeln->click();
             break;
         case 13:
             // The hint asks on a thread of its own; its answer may come during later actions.
             Notiz("hint");
-            F->mnu_Tipp->trigger();
+            F->Elemente().mnu_Tipp->trigger();
             break;
     }
 }
 
 void Sitzung::Wuerfeln_klicken() {
-    const bool Zu_hoch = M.Kredit < M.Einsatz, Steine = F->Zustand.Spieler;
+    const bool Zu_hoch = M.Kredit < M.Einsatz, Steine = F->Lauf().Zustand().Spieler;
     Notiz(Zu_hoch ? "throw (stake too high)" : Steine ? "throw (stones due)" : "throw");
-    F->cmd_Wuerfeln->click();
+    F->Elemente().cmd_Wuerfeln->click();
     if (Vorbei()) return;
     if (Zu_hoch || Steine) {
-        EXPECT_FALSE(F->mnu_Geld->isEnabled()) << "after a refused throw" << Kontext();
+        EXPECT_FALSE(F->Elemente().mnu_Geld->isEnabled()) << "after a refused throw" << Kontext();
         EXPECT_EQ(m_wuerfe_in_aktion, 0) << "a refused throw was thrown" << Kontext();
     }
     if (Zu_hoch) {
@@ -533,7 +533,7 @@ void Sitzung::Wuerfeln_klicken() {
 }
 
 void Sitzung::Brett_druecken() {
-    const int B = F->Bild->width(), H = F->Bild->height();
+    const int B = F->Elemente().Bild->width(), H = F->Elemente().Bild->height();
     const auto Mitte = [&](int z, int s) {
         return QPoint(int((s - 0.5) * B / 9.0), int((z - 0.5) * H / 9.0));
     };
@@ -541,7 +541,7 @@ void Sitzung::Brett_druecken() {
     std::string Wo;
     switch (Waehlen({8, 2, 2, 1, 1})) {
         case 0: {  // on top of a column, where a stone may rest
-            const Brettbild b = Brett_von(F->Zustand);
+            const Brettbild b = Brett_von(F->Lauf().Zustand());
             const int s = Spalte_waehlen(b);
             p = Mitte(std::max(Landezeile(b, s), 1), s);
             Wo = "top of column " + std::to_string(s);
@@ -568,21 +568,21 @@ void Sitzung::Brett_druecken() {
         std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[Waehlen({6, 2, 1})];
     Notiz("press " + Wo + " (" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")");
     ++m_druecke;
-    QTest::mousePress(F->Bild, Taste, {}, p);
-    if (!Vorbei()) QTest::mouseRelease(F->Bild, Taste, {}, p);
+    QTest::mousePress(F->Elemente().Bild, Taste, {}, p);
+    if (!Vorbei()) QTest::mouseRelease(F->Elemente().Bild, Taste, {}, p);
 }
 
 void Sitzung::Irgendwo_klicken() {
     // A point of the client area, delivered to whatever stands there.
     const QPoint p(int(Zahl(495)), int(Zahl(400)));
-    QWidget* Ziel = F->Flaeche->childAt(p);
-    if (Ziel == nullptr) Ziel = F->Flaeche;
+    QWidget* Ziel = F->Elemente().Flaeche->childAt(p);
+    if (Ziel == nullptr) Ziel = F->Elemente().Flaeche;
     const Qt::MouseButton Taste = Waehlen({3, 1}) == 0 ? Qt::LeftButton : Qt::RightButton;
     Notiz("click at (" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ") on " +
           Ziel->metaObject()->className() + (Taste == Qt::LeftButton ? "" : " right"));
-    if (Ziel == F->Flaeche && Taste == Qt::LeftButton) m_dunkel = true;
-    if (Ziel == F->Bild) ++m_druecke;
-    QTest::mouseClick(Ziel, Taste, {}, Ziel->mapFrom(F->Flaeche, p));
+    if (Ziel == F->Elemente().Flaeche && Taste == Qt::LeftButton) m_dunkel = true;
+    if (Ziel == F->Elemente().Bild) ++m_druecke;
+    QTest::mouseClick(Ziel, Taste, {}, Ziel->mapFrom(F->Elemente().Flaeche, p));
 }
 
 void Sitzung::Geldfenster_bedienen(frm_Geld& g) {
@@ -683,15 +683,15 @@ void Sitzung::Modal_erschienen(QWidget* m) {
         EXPECT_TRUE(e == Erwartet::nichts) << "the statistics came instead" << Kontext();
         // The end of a game: what it was shows in the message line, and the board still shows
         // why.
-        const QString Text = F->lbl_Meldungen->text();
-        const Brettbild b = Brett_von(F->Zustand);
+        const QString Text = F->Elemente().lbl_Meldungen->text();
+        const Brettbild b = Brett_von(F->Lauf().Zustand());
         Ausgang a = Ausgang::keiner;
         if (Text == Q(Meldung::Gewonnen(m_tysk))) a = Ausgang::gewonnen;
         if (Text == Q(Meldung::Verloren(m_tysk))) a = Ausgang::verloren;
         if (Text == Q(Meldung::Remis(m_tysk))) a = Ausgang::remis;
         ASSERT_NE(a, Ausgang::keiner) << "statistics shown at a game's end with the message \""
                                       << Text.toStdString() << "\"" << Kontext();
-        EXPECT_FALSE(F->Zustand.Spieler || F->Zustand.Zweiter_Zug) << Kontext();
+        EXPECT_FALSE(F->Lauf().Zustand().Spieler || F->Lauf().Zustand().Zweiter_Zug) << Kontext();
         if (m_offenes_Ende != Ausgang::keiner)
             EXPECT_STREQ(Name(a), Name(m_offenes_Ende)) << "the throw's outcome" << Kontext();
         else
@@ -815,12 +815,12 @@ void Sitzung::Wurf_gesehen(const Dreier& Wurf) {
     ++m_wuerfe_in_aktion;
     Notiz("thrown " + std::to_string(Wurf(1)) + std::to_string(Wurf(2)) + std::to_string(Wurf(3)));
     EXPECT_EQ(m_wuerfe_in_aktion, 1) << "more than one throw for one action" << Kontext();
-    EXPECT_FALSE(F->Zustand.Spieler) << "a throw while stones are due" << Kontext();
+    EXPECT_FALSE(F->Lauf().Zustand().Spieler) << "a throw while stones are due" << Kontext();
     EXPECT_TRUE(m_offenes_Ende == Ausgang::keiner) << "a throw in a game's end" << Kontext();
     EXPECT_FALSE(m_im_spielende) << "a throw in a game's end" << Kontext();
     EXPECT_LE(M.Einsatz, M.Kredit) << "a throw with the stake above the credit" << Kontext();
     for (int i = 1; i <= 3; ++i) ++m_wurfspalten[static_cast<std::size_t>(Wurf(i))];
-    m_offenes_Ende = Wurf_vorhersagen(Brett_von(F->Zustand), Wurf);
+    m_offenes_Ende = Wurf_vorhersagen(Brett_von(F->Lauf().Zustand()), Wurf);
 }
 
 // Every text a window shows or hands to a screen reader, one line each, sorted so that the order
@@ -867,11 +867,11 @@ void Sitzung::Pruefen(const char* Ort, bool Zwischen_Aktionen) {
         std::ofstream Datei(Spur, std::ios::app | std::ios::binary);
         Datei << "seed " << m_saat << " step " << m_schritt << " " << Ort << ": "
               << (m_verlauf.empty() ? std::string() : m_verlauf.back()) << "\n"
-              << Als_Text(Brett_von(F->Zustand)) << "\n  record " << Als_Text(F->Daten)
+              << Als_Text(Brett_von(F->Lauf().Zustand())) << "\n  record " << Als_Text(F->Lauf().Daten())
               << "\n  file " << m_ordner.Lesen("Gorma_.dat") << "\n"
-              << Fenstertexte(F->Fensterliste());
+              << Fenstertexte(F->Fenster().Fensterliste());
     }
-    const Brettbild b = Brett_von(F->Zustand);
+    const Brettbild b = Brett_von(F->Lauf().Zustand());
     for (int z = 1; z <= 9; ++z)
         for (int s = 1; s <= 9; ++s) {
             EXPECT_FALSE(b.Rot[z][s] && b.Blau[z][s]) << "two stones in one cell" << Kontext();
@@ -903,28 +903,28 @@ void Sitzung::Pruefen(const char* Ort, bool Zwischen_Aktionen) {
     m_wurfspalten = {};
     m_druecke = 0;
 
-    const Spielerdaten& D = F->Daten;
+    const Spielerdaten& D = F->Lauf().Daten();
     EXPECT_EQ(std::int64_t{D.gewonnene_partien} + D.verlorene_partien + D.remis_partien,
               m_startsumme + m_beendete)
         << "won + lost + drawn against the games ended" << Kontext();
     EXPECT_EQ(D, M) << "the record against the model" << Kontext();
-    EXPECT_EQ(F->Tysk, m_tysk) << Kontext();
-    EXPECT_EQ(F->Flaeche->Hintergrundfarbe() == Farbe::Palette_1, m_dunkel)
+    EXPECT_EQ(F->Lauf().Tysk(), m_tysk) << Kontext();
+    EXPECT_EQ(F->Elemente().Flaeche->Hintergrundfarbe() == Farbe::Palette_1, m_dunkel)
         << "the dark scheme" << Kontext();
 
     if (!Zwischen_Aktionen) return;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << Kontext();
     EXPECT_FALSE(Reihe_von(b.Rot, 5) || Reihe_von(b.Blau, 4) || Oben_belegt(b))
         << "a finished game still on the board" << Kontext();
-    const Spielzustand& Z = F->Zustand;
+    const Spielzustand& Z = F->Lauf().Zustand();
     EXPECT_FALSE(!Z.Spieler && Z.Zweiter_Zug) << Kontext();
     const std::string_view Meldung =
         Z.Spieler ? Meldung::Ziehen(m_tysk) : Meldung::Wuerfeln(m_tysk);
     const std::string_view Zug = !Z.Spieler      ? ""
                                  : Z.Zweiter_Zug ? Meldung::Zweiter_Zug(m_tysk)
                                                  : Meldung::Erster_Zug(m_tysk);
-    EXPECT_EQ(F->lbl_Meldungen->text().toStdString(), Meldung) << "the message line" << Kontext();
-    EXPECT_EQ(F->lbl_Zug->text().toStdString(), Zug) << "the turn line" << Kontext();
+    EXPECT_EQ(F->Elemente().lbl_Meldungen->text().toStdString(), Meldung) << "the message line" << Kontext();
+    EXPECT_EQ(F->Elemente().lbl_Zug->text().toStdString(), Zug) << "the turn line" << Kontext();
 }
 
 void Sitzung::Nach_Aktion() {

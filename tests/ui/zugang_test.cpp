@@ -19,6 +19,7 @@
 
 #include "fenster_fixture.h"
 #include "ui/canvas/zeichenflaeche.h"
+#include "ui/main/bedienhilfen.h"
 #include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_statistik.h"
@@ -116,7 +117,7 @@ TEST_F(Zugang, AnsagenNachWurfUndAblehnung) {
         {"der zweite Stein",
          [this] { Klicken(9, 3); },
          {"Roter Stein in Zeile 9, Spalte 3. Würfeln Sie endlich"}},
-        {"englisch", [this] { F->mnu_Sprache->trigger(); }, {"Play dice"}},
+        {"englisch", [this] { F->Elemente().mnu_Sprache->trigger(); }, {"Play dice"}},
         {"a throw",
          [this] {
              Werfen({{{1, 1}, {2, 9}, {3, 4}}});
@@ -128,13 +129,13 @@ TEST_F(Zugang, AnsagenNachWurfUndAblehnung) {
         f.Tun();
         EXPECT_EQ(Gesagt(), f.Erwartet) << f.Was;
     }
-    EXPECT_EQ(S(F->Ansager().Gesagt()), Faelle[8].Erwartet[0]);
+    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()), Faelle[8].Erwartet[0]);
 }
 
 TEST_F(Zugang, SpielendeWirdVorDerStatistikAngesagtUndDerFokusGehtAufWuerfeln) {
-    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Zustand.Feld_Wuerfel.setzen(9, Spalte);
+    for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
     QTest::keyClick(F->windowHandle(), Qt::Key_Tab);  // the board has the focus
-    ASSERT_TRUE(F->Bild->hasFocus());
+    ASSERT_TRUE(F->Elemente().Bild->hasFocus());
     Gesagt();
     Liste Vor_der_Statistik;
     Beim_naechsten_Modal([&](QWidget* m) {
@@ -150,7 +151,7 @@ TEST_F(Zugang, SpielendeWirdVorDerStatistikAngesagtUndDerFokusGehtAufWuerfeln) {
                      "gewonnen 0, verloren 1, remis 0, Spiele 1, Prozent 0.00"}));
     EXPECT_EQ(Gesagt(), Liste{"Würfeln Sie endlich"}) << "the new game";
     // The focus the window gives back once it is active again.
-    EXPECT_EQ(F->focusWidget(), F->cmd_Wuerfeln);
+    EXPECT_EQ(F->focusWidget(), F->Elemente().cmd_Wuerfeln);
 }
 
 // The game's four ends, each said as one sentence with its reason, in both languages; the
@@ -201,14 +202,14 @@ TEST_F(Zugang, JedesSpielendeSagtSeinenGrund) {
     };
     for (const Sprache Tysk : {Sprache::Deutsch, Sprache::Englisch}) {
         for (const Fall& f : Faelle) {
-            if (F->Tysk != Tysk) F->mnu_Sprache->trigger();
-            for (auto [z, s] : f.Rot) F->Zustand.Feld_Spieler.setzen(z, s);
-            for (auto [z, s] : f.Blau) F->Zustand.Feld_Wuerfel.setzen(z, s);
+            if (F->Lauf().Tysk() != Tysk) F->Elemente().mnu_Sprache->trigger();
+            for (auto [z, s] : f.Rot) F->Lauf().Zustand().Feld_Spieler.setzen(z, s);
+            for (auto [z, s] : f.Blau) F->Lauf().Zustand().Feld_Wuerfel.setzen(z, s);
             Liste Vor_der_Statistik;
             std::string Statuszeile;
             Beim_naechsten_Modal([&](QWidget* m) {
                 Vor_der_Statistik = Gesagt();
-                Statuszeile = S(F->lbl_Meldungen->text());
+                Statuszeile = S(F->Elemente().lbl_Meldungen->text());
                 m->hide();
             });
             if (f.Stein) {
@@ -231,13 +232,13 @@ TEST_F(Zugang, JedesSpielendeSagtSeinenGrund) {
 }
 
 TEST_F(Zugang, BrettAlsTabelle) {
-    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(F->Bild);
+    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(F->Elemente().Bild);
     EXPECT_EQ(b->role(), QAccessible::Table);
     // With a table interface Orca reads the whole row from its first cell at each row change.
     EXPECT_EQ(b->tableInterface(), nullptr);
     EXPECT_EQ(b->childCount(), 81);
     Werfen({{{1, 6}, {2, 8}, {3, 7}}});
-    F->Zustand.Feld_Spieler.setzen(9, 1);
+    F->Lauf().Zustand().Feld_Spieler.setzen(9, 1);
     struct Fall {
         int Zeile, Spalte;
         const char* Deutsch;
@@ -247,7 +248,7 @@ TEST_F(Zugang, BrettAlsTabelle) {
                            {9, 1, "Zeile 9, Spalte 1, roter Stein", "row 9, column 1, red stone"},
                            {1, 9, "Zeile 1, Spalte 9, leer", "row 1, column 9, empty"}};
     for (const Sprache Tysk : {Sprache::Deutsch, Sprache::Englisch}) {
-        F->Tysk = Tysk;
+        F->Lauf().Sprache_setzen(Tysk);
         for (const Fall& f : Faelle) {
             QAccessibleInterface* z = b->child((f.Zeile - 1) * 9 + f.Spalte - 1);
             ASSERT_NE(z, nullptr);
@@ -257,22 +258,22 @@ TEST_F(Zugang, BrettAlsTabelle) {
             EXPECT_EQ(b->indexOfChild(z), (f.Zeile - 1) * 9 + f.Spalte - 1);
             // The cell lies where it is drawn.
             const QPoint Mitte =
-                F->Bild->mapToGlobal(QPoint(int((f.Spalte - 0.5) * F->Bild->width() / 9),
-                                            int((f.Zeile - 0.5) * F->Bild->height() / 9)));
+                F->Elemente().Bild->mapToGlobal(QPoint(int((f.Spalte - 0.5) * F->Elemente().Bild->width() / 9),
+                                            int((f.Zeile - 0.5) * F->Elemente().Bild->height() / 9)));
             EXPECT_EQ(b->childAt(Mitte.x(), Mitte.y()), z);
         }
     }
-    F->Tysk = Sprache::Deutsch;
+    F->Lauf().Sprache_setzen(Sprache::Deutsch);
 
     // The reader's focus follows the cursor while the board has the focus.
     QTest::keyClick(F->windowHandle(), Qt::Key_Tab);
-    ASSERT_TRUE(F->Bild->hasFocus());
+    ASSERT_TRUE(F->Elemente().Bild->hasFocus());
     QCoreApplication::processEvents();
     Ereignisse().clear();
     QTest::keyClick(F->windowHandle(), Qt::Key_Left);
     bool Fokus = false;
     for (const Aufzeichnung& a : Ereignisse())
-        if (a.Art == QAccessible::Focus && a.Objekt == F->Bild) {
+        if (a.Art == QAccessible::Focus && a.Objekt == F->Elemente().Bild) {
             EXPECT_EQ(a.Kind, 8 * 9 + 3);
             EXPECT_EQ(S(a.Name), "Zeile 9, Spalte 4, leer");
             Fokus = true;
@@ -285,7 +286,7 @@ TEST_F(Zugang, BrettAlsTabelle) {
 }
 
 TEST_F(Zugang, GeldfensterNenntUndSagtDieBetraege) {
-    frm_Geld& g = F->Geldfenster();
+    frm_Geld& g = F->Fenster().Geldfenster();
     g.show();
     g.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
@@ -309,25 +310,25 @@ TEST_F(Zugang, GeldfensterNenntUndSagtDieBetraege) {
           Fall{Qt::Key_Minus, 0, {}, {}}}) {  // nothing left to lower
         Taste(&g, f.k, f.m);
         const std::string n = "Einsatz " + std::to_string(f.Einsatz);
-        EXPECT_EQ(F->Daten.Einsatz, f.Einsatz) << n;
+        EXPECT_EQ(F->Lauf().Daten().Einsatz, f.Einsatz) << n;
         EXPECT_EQ(S(Name(g.txt_Einsatz)), n);
         EXPECT_EQ(Gesagt(), f.Erwartet) << n;
     }
 
-    F->Daten.Kredit = 0;
-    F->Daten.Einsatz = 10;
+    F->Lauf().Daten().Kredit = 0;
+    F->Lauf().Daten().Einsatz = 10;
     g.Form_Paint();
     Gesagt();
     Taste(&g, Qt::Key_Space);
     EXPECT_EQ(Gesagt(), Liste{"Einsatz zu hoch!!!"});
 
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     EXPECT_EQ(S(Name(g.txt_Kredit)), "credit 0");
     EXPECT_TRUE(S(g.cmd_Einsatz->accessibleDescription()).find("minus key") != std::string::npos);
 }
 
 TEST_F(Zugang, GezeichneteTexteSindLesbar) {
-    frm_Zelk& z = F->Zelkfenster();
+    frm_Zelk& z = F->Fenster().Zelkfenster();
     z.show();
     QCoreApplication::processEvents();
     QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(z.Flaeche)->textInterface();
@@ -336,13 +337,13 @@ TEST_F(Zugang, GezeichneteTexteSindLesbar) {
     EXPECT_TRUE(Deutsch.startsWith("\nDie Tessim'schen Würfel:")) << S(Deutsch.left(60));
     EXPECT_EQ(Deutsch.count('\n'), 26);
     z.hide();
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     z.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(t->text(0, t->characterCount()).contains(QString::fromUtf8("Würfel:")));
     EXPECT_EQ(t->text(0, t->characterCount()).count('\n'), 26);
 
-    frm_GeldRegeln& r = F->Geldregelfenster();
+    frm_GeldRegeln& r = F->Fenster().Geldregelfenster();
     r.show();
     QCoreApplication::processEvents();
     QAccessibleTextInterface* rt =
@@ -352,9 +353,9 @@ TEST_F(Zugang, GezeichneteTexteSindLesbar) {
 }
 
 TEST_F(Zugang, DiagrammHeisstNachSeinenZahlenUndZeigtDenTastaturfokus) {
-    F->Daten.gewonnene_partien = 3;
-    F->Daten.verlorene_partien = 1;
-    frm_Statistik& s = F->Statistikfenster();
+    F->Lauf().Daten().gewonnene_partien = 3;
+    F->Lauf().Daten().verlorene_partien = 1;
+    frm_Statistik& s = F->Fenster().Statistikfenster();
     s.show();
     s.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
@@ -380,26 +381,26 @@ TEST_F(Zugang, DiagrammHeisstNachSeinenZahlenUndZeigtDenTastaturfokus) {
 TEST_F(Zugang, WuerfelnZeigtDenFokusWennEinVorleserLaeuft) {
     // Black pixels on the button's face, where the designed button has only its caption.
     const auto Rahmenpunkte = [this] {
-        const QImage b = F->cmd_Wuerfeln->grab().toImage();
+        const QImage b = F->Elemente().cmd_Wuerfeln->grab().toImage();
         const double r = b.devicePixelRatio();
         int n = 0;
         for (int x = int(8 * r); x < b.width() - int(8 * r); ++x)
             if (b.pixelColor(x, int(3.5 * r)) == Qt::black) ++n;
         return n;
     };
-    ASSERT_TRUE(F->cmd_Wuerfeln->hasFocus());
+    ASSERT_TRUE(F->Elemente().cmd_Wuerfeln->hasFocus());
     EXPECT_GT(Rahmenpunkte(), 20) << "a screen reader runs: the frame shows from the start";
     QTest::keyClick(F->windowHandle(), Qt::Key_Tab);
-    ASSERT_TRUE(F->Bild->hasFocus());
+    ASSERT_TRUE(F->Elemente().Bild->hasFocus());
     EXPECT_EQ(Rahmenpunkte(), 0);
     QTest::keyClick(F->windowHandle(), Qt::Key_Backtab);
     EXPECT_GT(Rahmenpunkte(), 20);
 }
 
 TEST_F(Zugang, SprachwechselMeldetJedeMenueleiste) {
-    F->Geldfenster();  // its menu bar too
+    F->Fenster().Geldfenster();  // its menu bar too
     Ereignisse().clear();
-    F->mnu_Sprache->trigger();
+    F->Elemente().mnu_Sprache->trigger();
     QStringList Umbenannt;
     for (const Aufzeichnung& a : Ereignisse())
         if (a.Art == QAccessible::NameChanged && a.Rolle == QAccessible::MenuItem)

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's keyboard play, screen-reader texts, announcements and hint: what they attach
-// to the board, the throw button and the status lines. None of it draws into the designed
-// pictures; the throw button's focus frame shows only for the keyboard or a screen reader.
+#include "ui/main/bedienhilfen.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,12 +13,15 @@
 #include <utility>
 
 #include "engine/ablehnung.h"
+#include "sitzung/sitzung.h"
+#include "sitzung/worte.h"
 #include "texts/hilfetexte.h"
-#include "texts/meldungen.h"
 #include "ui/canvas/utf8.h"
+#include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/brettauflage.h"
 #include "ui/main/brettzugang.h"
-#include "ui/main/frm_varnel.h"
+#include "ui/main/fensterbestand.h"
+#include "ui/main/hauptsteuerelemente.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
 #include "ui/windows/ansage.h"
@@ -126,28 +128,33 @@ private:
 };
 }  // namespace
 
-void frm_Varnel::Bedienhilfen_anschliessen() {
-    Brett_als_Tabelle(*Bild, Zustand, Tysk);
-    m_auflage = new Brettauflage(*Bild);
-    m_tastatur = new Tastaturbedienung(*Bild, *m_auflage, Zustand, Tysk);
-    m_tastatur->Bei_Setzen = [this](int Zeile, int Spalte) { Feld_waehlen(Zeile, Spalte); };
-    m_tipp = std::make_unique<Tipp>(Zustand, Tysk, *Bild, *m_auflage, *m_tastatur);
-    m_ansage = new Ansage(Flaeche);
+Bedienhilfen::Bedienhilfen(QMainWindow& Fenster, const Hauptsteuerelemente& Elemente,
+                           const Sitzung& Lauf, Fensterbestand& Bestand)
+    : m_fenster(Fenster), E(Elemente), m_lauf(Lauf), m_bestand(Bestand) {
+    const Spielzustand& Zustand = m_lauf.Zustand();
+    const Sprache& Tysk = m_lauf.Tysk();
+    Brett_als_Tabelle(*E.Bild, Zustand, Tysk);
+    m_auflage = new Brettauflage(*E.Bild);
+    m_tastatur = new Tastaturbedienung(*E.Bild, *m_auflage, Zustand, Tysk);
+    m_tipp = std::make_unique<Tipp>(Zustand, Tysk, *E.Bild, *m_auflage, *m_tastatur);
+    m_ansage = new Ansage(E.Flaeche);
     m_tipp->Bei_Ansage = [this](const QString& Text) { m_ansage->Sagen(Text); };
-    new Menueansagen(*this, *m_ansage, Tysk);
+    new Menueansagen(m_fenster, *m_ansage, Tysk);
     // The board comes after the throw button, whatever order they were made in, and the window
     // opens on the button as it did before the board took the focus.
-    setTabOrder(cmd_Wuerfeln, Bild);
-    cmd_Wuerfeln->setFocus();
-    new Fokusanzeige(*cmd_Wuerfeln);
+    QWidget::setTabOrder(E.cmd_Wuerfeln, E.Bild);
+    E.cmd_Wuerfeln->setFocus();
+    new Fokusanzeige(*E.cmd_Wuerfeln);
     Zugang_beschriften();
 }
 
-void frm_Varnel::Feld_waehlen(int Zeile, int Spalte) {
-    m_tipp->Abbrechen();
+Bedienhilfen::~Bedienhilfen() = default;
+
+void Bedienhilfen::Feld_gewaehlt(int Zeile, int Spalte) {
+    const Sprache Tysk = m_lauf.Tysk();
     // A set stone is named by its cell. A refused stone changes nothing on the screen; the
     // reader says why. While a throw is due, the message line's own words say it.
-    switch (Ablehnung_fuer(Zustand, Zeile, Spalte)) {
+    switch (Ablehnung_fuer(m_lauf.Zustand(), Zeile, Spalte)) {
         case Ablehnung::Keine:
             m_reihen.clear();
             m_zuletzt_gewuerfelt = false;
@@ -156,7 +163,7 @@ void frm_Varnel::Feld_waehlen(int Zeile, int Spalte) {
         case Ablehnung::Ausserhalb:
             break;
         case Ablehnung::Kein_Stein_faellig:
-            m_ansage->Sagen(Q(Meldung::Wuerfeln(Tysk)));
+            m_ansage->Sagen(Q(Worte(Statusmeldung::Wuerfeln, Tysk)));
             break;
         case Ablehnung::Besetzt:
             m_ansage->Sagen(Q(Hilfetext::Besetzt(Tysk)));
@@ -168,12 +175,19 @@ void frm_Varnel::Feld_waehlen(int Zeile, int Spalte) {
             m_ansage->Sagen(Q(Hilfetext::Ohne_Halt(Tysk)));
             break;
     }
-    m_ansage->Halten();
-    m_spiel->Stein_setzen(Zeile, Spalte);
-    m_ansage->Freigeben();
 }
 
-void frm_Varnel::Wurf_ansagen(const Dreier& Wurf) {
+void Bedienhilfen::Stein_gezeichnet(int Spalte, int Besitzer) {
+    m_tipp->Verwerfen();  // a hint lasts until the next stone, throw or new game
+    if (Besitzer == Wuerfelstein) m_blaue_spalten.push_back(Spalte);
+}
+
+void Bedienhilfen::Reihe_gezeichnet(int Zeile1, int Spalte1, int Zeile2, int Spalte2) {
+    m_reihen.push_back({Zeile1, Spalte1, Zeile2, Spalte2});  // why the game ends, for a reader
+}
+
+void Bedienhilfen::Wurf_gezeigt(const Dreier& Wurf) {
+    m_tipp->Verwerfen();
     m_blaue_spalten.clear();
     m_reihen.clear();
     m_zuletzt_gewuerfelt = true;
@@ -182,6 +196,7 @@ void frm_Varnel::Wurf_ansagen(const Dreier& Wurf) {
     // after a throw always say the same; the throw's text stands for them.
     m_ansage->Sagen(
         [this, Wurf] {
+            const Sprache Tysk = m_lauf.Tysk();
             QStringList Augen;
             std::vector<int> Offen(m_blaue_spalten);
             QString Text;
@@ -199,58 +214,65 @@ void frm_Varnel::Wurf_ansagen(const Dreier& Wurf) {
         Ansage::Art::Vorrang);
 }
 
-QString frm_Varnel::Endsatz(const QString& Endmeldung) const {
-    auto Wo = [this](const std::array<int, 4>& r) {
+QString Bedienhilfen::Endsatz(Statusmeldung Meldung) const {
+    const Sprache Tysk = m_lauf.Tysk();
+    auto Wo = [Tysk](const std::array<int, 4>& r) {
         if (r[0] == r[2]) return Q(Hilfetext::In_Zeile(Tysk)).arg(r[0]);
         if (r[1] == r[3]) return Q(Hilfetext::In_Spalte(Tysk)).arg(r[1]);
         return Q(Hilfetext::Schraeg(Tysk)).arg(r[0]).arg(r[1]).arg(r[2]).arg(r[3]);
     };
     const QString Linie = m_reihen.empty() ? QString() : Wo(m_reihen.front());
-    if (Endmeldung == Q(Meldung::Gewonnen(Tysk)))
-        return Q(Hilfetext::Gewonnen_mit(Tysk)).arg(Linie);
-    if (Endmeldung == Q(Meldung::Verloren(Tysk)))
-        return Q(Hilfetext::Verloren_mit(Tysk)).arg(Linie);
-    if (Endmeldung == Q(Meldung::Remis(Tysk)))
-        return Q(m_zuletzt_gewuerfelt ? Hilfetext::Remis_blau(Tysk) : Hilfetext::Remis_rot(Tysk));
-    return {};
+    switch (Meldung) {
+        case Statusmeldung::Gewonnen:
+            return Q(Hilfetext::Gewonnen_mit(Tysk)).arg(Linie);
+        case Statusmeldung::Verloren:
+            return Q(Hilfetext::Verloren_mit(Tysk)).arg(Linie);
+        case Statusmeldung::Remis:
+            return Q(m_zuletzt_gewuerfelt ? Hilfetext::Remis_blau(Tysk)
+                                          : Hilfetext::Remis_rot(Tysk));
+        default:
+            return {};
+    }
 }
 
-void frm_Varnel::Zeile_ansagen(QLabel* Zeile, const QString& Text) {
+void Bedienhilfen::Meldung_kommt(Statusmeldung Meldung, const QString& Text) {
     // Every board paint writes both lines again; only a new text is news. A game's end is said
     // as one sentence with its reason, in place of the status lines around it.
-    if (Zeile->text() == Text) return;
-    const QString Ende = Zeile == lbl_Meldungen ? Endsatz(Text) : QString();
+    if (E.lbl_Meldungen->text() == Text) return;
+    const QString Ende = Endsatz(Meldung);
     if (!Ende.isEmpty())
         m_ansage->Sagen(Ende, Ansage::Art::Vorrang);
     else
         m_ansage->Sagen(Text, Ansage::Art::Statuszeile);
 }
 
-void frm_Varnel::Vor_modalem_Fenster() {
+void Bedienhilfen::Zug_kommt(const QString& Text) {
+    if (E.lbl_Zug->text() == Text) return;
+    m_ansage->Sagen(Text, Ansage::Art::Statuszeile);
+}
+
+void Bedienhilfen::Vor_modalem_Fenster() {
     m_ansage->Jetzt_sagen();
 }
 
-void frm_Varnel::Nach_dem_Spielende() {
+void Bedienhilfen::Nach_dem_Spielende() {
     // Whoever plays by keyboard throws next; the board may have had the focus.
-    cmd_Wuerfeln->setFocus(Qt::OtherFocusReason);
+    E.cmd_Wuerfeln->setFocus(Qt::OtherFocusReason);
 }
 
-void frm_Varnel::Zugang_beschriften() {
+void Bedienhilfen::Zugang_beschriften() {
+    const Sprache Tysk = m_lauf.Tysk();
     // The labels keep their text as their accessible name, so a screen reader reads what they
     // say; the description tells what that is.
-    cmd_Wuerfeln->setAccessibleDescription(Q(Hilfetext::Wuerfeln(Tysk)));
-    lbl_Meldungen->setAccessibleDescription(Q(Hilfetext::Meldungszeile(Tysk)));
-    lbl_Zug->setAccessibleDescription(Q(Hilfetext::Zugzeile(Tysk)));
+    E.cmd_Wuerfeln->setAccessibleDescription(Q(Hilfetext::Wuerfeln(Tysk)));
+    E.lbl_Meldungen->setAccessibleDescription(Q(Hilfetext::Meldungszeile(Tysk)));
+    E.lbl_Zug->setAccessibleDescription(Q(Hilfetext::Zugzeile(Tysk)));
     m_tastatur->Zugang_auffrischen();
-    if (m_geld) m_geld->Zugang_auffrischen();
+    if (frm_Geld* Geld = m_bestand.Geldfenster_falls_da()) Geld->Zugang_auffrischen();
     // A menu that opens is named by its window title, which Qt leaves empty: a reader would
     // hear only its first entry.
-    for (QMenu* m : findChildren<QMenu*>()) m->setAccessibleName(m->title().remove('&'));
+    for (QMenu* m : m_fenster.findChildren<QMenu*>()) m->setAccessibleName(m->title().remove('&'));
     // The secondary windows are children of this one: their menu bars are found here too.
     // (Labels, buttons and window titles tell it themselves.)
-    if (QAccessible::isActive()) Menuenamen_melden(*this);
-}
-
-void frm_Varnel::mnu_Tipp_Click() {
-    m_tipp->Fragen();
+    if (QAccessible::isActive()) Menuenamen_melden(m_fenster);
 }

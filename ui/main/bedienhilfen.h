@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The main window's keyboard play, screen-reader texts, announcements and hint: what they attach
+// to the board, the throw button, the status lines and the menus, and what they say of each
+// thing the game shows. None of it draws into the designed pictures; the throw button's focus
+// frame shows only for the keyboard or a screen reader.
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/spielanzeige.h"
+
+class Ansage;
+class Brettauflage;
+class Fensterbestand;
+class QMainWindow;
+class Sitzung;
+class Tastaturbedienung;
+class Tipp;
+struct Hauptsteuerelemente;
+
+class Bedienhilfen {
+public:
+    Bedienhilfen(QMainWindow& Fenster, const Hauptsteuerelemente& E, const Sitzung& Lauf,
+                 Fensterbestand& Bestand);
+    ~Bedienhilfen();
+    Bedienhilfen(const Bedienhilfen&) = delete;
+    Bedienhilfen& operator=(const Bedienhilfen&) = delete;
+
+    Brettauflage& Auflage() { return *m_auflage; }
+    Tastaturbedienung& Tastatur() { return *m_tastatur; }
+    Tipp& Tippgeber() { return *m_tipp; }
+    Ansage& Ansager() { return *m_ansage; }
+
+    // A press on the board, by mouse or key, before the game takes it: a set stone is named by
+    // its cell, a refused one by why.
+    void Feld_gewaehlt(int Zeile, int Spalte);
+    // What the game shows, as it shows it.
+    void Stein_gezeichnet(int Spalte, int Besitzer);
+    void Reihe_gezeichnet(int Zeile1, int Spalte1, int Zeile2, int Spalte2);
+    void Wurf_gezeigt(const Dreier& Wurf);
+    // Before a status line shows its new text.
+    void Meldung_kommt(Statusmeldung Meldung, const QString& Text);
+    void Zug_kommt(const QString& Text);
+    // What is due to be said goes out before a modal window takes over.
+    void Vor_modalem_Fenster();
+    void Nach_dem_Spielende();
+    // The descriptions and the menus' names in the language of the moment.
+    void Zugang_beschriften();
+
+private:
+    QString Endsatz(Statusmeldung Meldung) const;  // empty for any but a game's end
+
+    QMainWindow& m_fenster;
+    const Hauptsteuerelemente& E;
+    const Sitzung& m_lauf;
+    Fensterbestand& m_bestand;
+    Brettauflage* m_auflage = nullptr;         // a child of the board
+    Tastaturbedienung* m_tastatur = nullptr;   // a child of the board
+    std::unique_ptr<Tipp> m_tipp;              // joins its thread before the state it reads goes
+    Ansage* m_ansage = nullptr;                // a child of the client area
+    std::vector<int> m_blaue_spalten;          // where the stones of the last throw fell
+    std::vector<std::array<int, 4>> m_reihen;  // the lines drawn since the last throw or stone
+    bool m_zuletzt_gewuerfelt = false;         // the last action was a throw, not a stone
+};
