@@ -46,7 +46,7 @@ public:
     // --- the language --------------------------------------------------------------------
     // Held by reference by whoever words something in the language of the moment.
     const Sprache& Tysk() const { return m_tysk; }
-    void Sprache_umschalten() { m_tysk = Andere_Sprache(m_tysk); }
+    void Sprache_wechseln() { m_tysk = Andere_Sprache(m_tysk); }
     void Sprache_setzen(Sprache s) { m_tysk = s; }
 
     // --- the record ----------------------------------------------------------------------

@@ -145,7 +145,8 @@ TEST_F(Emblem, gross_nach_einem_Klick_auf_die_Meldezeile) {
     const QImage b = Bildschirm();
     Emblem_pruefen(b, g);
     Emblem_pruefen(b, Emblem_berechnen(450, 355, 7));
-    EXPECT_EQ(F->Elemente().Flaeche->Hintergrundfarbe(), Farbe::Gruen) << "the message line is no background";
+    EXPECT_EQ(F->Elemente().Flaeche->Hintergrundfarbe(), Farbe::Gruen)
+        << "the message line is no background";
     QTest::mouseClick(F->Elemente().lbl_Meldungen, Qt::LeftButton);
     EXPECT_EQ(Abweichungen(Bildschirm(), b), 0) << "drawn over itself";
 }
@@ -250,13 +251,16 @@ TEST_F(Emblem, Druecke_auf_Steuerelemente_und_andere_Tasten_lassen_das_Schema_gr
         {"Brett", [&] { Klicken(9, 5); }},
         {"Zugzeile", [&] { QTest::mouseClick(F->Elemente().lbl_Zug, Qt::LeftButton); }},
         {"Zugzeile doppelt", [&] { QTest::mouseDClick(F->Elemente().lbl_Zug, Qt::LeftButton); }},
-        {"Meldezeile rechts", [&] { QTest::mouseClick(F->Elemente().lbl_Meldungen, Qt::RightButton); }},
-        {"Meldezeile doppelt", [&] { QTest::mouseDClick(F->Elemente().lbl_Meldungen, Qt::LeftButton); }},
+        {"Meldezeile rechts",
+         [&] { QTest::mouseClick(F->Elemente().lbl_Meldungen, Qt::RightButton); }},
+        {"Meldezeile doppelt",
+         [&] { QTest::mouseDClick(F->Elemente().lbl_Meldungen, Qt::LeftButton); }},
         {"Hintergrund rechts",
          [&] { QTest::mouseClick(F->Elemente().Flaeche, Qt::RightButton, {}, QPoint(100, 200)); }},
         {"Hintergrund Mitte",
          [&] { QTest::mouseClick(F->Elemente().Flaeche, Qt::MiddleButton, {}, QPoint(100, 200)); }},
-        {"Wuerfeln rechts", [&] { QTest::mouseClick(F->Elemente().cmd_Wuerfeln, Qt::RightButton); }},
+        {"Wuerfeln rechts",
+         [&] { QTest::mouseClick(F->Elemente().cmd_Wuerfeln, Qt::RightButton); }},
     };
     for (const Druck& d : Druecke) {
         SCOPED_TRACE(d.Name);
@@ -276,7 +280,8 @@ TEST_F(Emblem, neues_Spiel_behaelt_das_dunkle_Schema_und_loescht_das_Muster) {
     F->Elemente().mnu_neu->trigger();
     const QImage b = Bildschirm();
     EXPECT_EQ(F->Elemente().Flaeche->Hintergrundfarbe(), Dunkel);
-    EXPECT_EQ(F->Elemente().lbl_Meldungen->palette().color(QPalette::WindowText), Farbe::Palette_12);
+    EXPECT_EQ(F->Elemente().lbl_Meldungen->palette().color(QPalette::WindowText),
+              Farbe::Palette_12);
     EXPECT_EQ(Zaehlen(b, {0, 0, 495, 400}, Musterfarbe), 0) << "the pattern is gone";
     EXPECT_FARBE(b, 100, 205, Dunkel);
     EXPECT_FARBE(b, 480, 100, Dunkel);

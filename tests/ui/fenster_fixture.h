@@ -77,7 +77,8 @@ protected:
     // The window's point at the centre of a board cell.
     QPointF Zellmitte(int Zeile, int Spalte) const {
         const double Zelle = F->Elemente().Bild->width() / 9.0;
-        return {F->Elemente().Bild->x() + (Spalte - 0.5) * Zelle, F->Elemente().Bild->y() + (Zeile - 0.5) * Zelle};
+        return {F->Elemente().Bild->x() + (Spalte - 0.5) * Zelle,
+                F->Elemente().Bild->y() + (Zeile - 0.5) * Zelle};
     }
 };
 

@@ -33,7 +33,8 @@ TEST_F(Hauptfenster, EntwurfGroessenUndLogischesSystem) {
     for (const Platz& p :
          {Platz{F->Elemente().cmd_Wuerfeln, {8, 296, 129, 49}},
           Platz{F->Elemente().Bild, {168, 40, 297, 297}},  // moved down by its first paint
-          Platz{F->Elemente().lbl_Meldungen, {24, 352, 145, 17}}, Platz{F->Elemente().lbl_Zug, {24, 376, 145, 17}}}) {
+          Platz{F->Elemente().lbl_Meldungen, {24, 352, 145, 17}},
+          Platz{F->Elemente().lbl_Zug, {24, 376, 145, 17}}}) {
         EXPECT_EQ(p.w->geometry(), p.Soll) << S(p.w->objectName());
     }
     EXPECT_EQ(F->Elemente().Bild->Massstab_Breite(), 4500);
@@ -44,10 +45,12 @@ TEST_F(Hauptfenster, MenueleisteMitZugriffsbuchstaben) {
     QStringList Leiste;
     for (QAction* a : F->menuBar()->actions()) Leiste << a->text();
     EXPECT_EQ(S(Leiste.join("|")), "&Spiel|&Optionen|&Regeln|&Tessim'sche Würfel|&Geld|&englisch");
-    EXPECT_EQ(F->Elemente().mnu_Spiel->actions(), (QList<QAction*>{F->Elemente().mnu_neu, F->Elemente().mnu_exit}));
+    EXPECT_EQ(F->Elemente().mnu_Spiel->actions(),
+              (QList<QAction*>{F->Elemente().mnu_neu, F->Elemente().mnu_exit}));
     EXPECT_EQ(S(F->Elemente().mnu_neu->text()), "&neu");
     EXPECT_EQ(S(F->Elemente().mnu_exit->text()), "&Beenden");
-    EXPECT_EQ(F->Elemente().mnu_Optionen->actions(), (QList<QAction*>{F->Elemente().mnu_Statistik, F->Elemente().mnu_Tipp}));
+    EXPECT_EQ(F->Elemente().mnu_Optionen->actions(),
+              (QList<QAction*>{F->Elemente().mnu_Statistik, F->Elemente().mnu_Tipp}));
     EXPECT_EQ(S(F->Elemente().mnu_Statistik->text()), "&Statistik");
     EXPECT_EQ(S(F->Elemente().cmd_Wuerfeln->text()), "Würfeln");
     EXPECT_TRUE(F->Elemente().mnu_Geld->isEnabled());
@@ -55,7 +58,9 @@ TEST_F(Hauptfenster, MenueleisteMitZugriffsbuchstaben) {
 }
 
 TEST_F(Hauptfenster, StatuszeilenFolgenDemSpiel) {
-    auto Zeilen = [&] { return S(F->Elemente().lbl_Meldungen->text()) + " | " + S(F->Elemente().lbl_Zug->text()); };
+    auto Zeilen = [&] {
+        return S(F->Elemente().lbl_Meldungen->text()) + " | " + S(F->Elemente().lbl_Zug->text());
+    };
     EXPECT_EQ(Zeilen(), "Würfeln Sie endlich | ");
 
     Werfen({{{1, 1}, {2, 9}, {3, 4}}});
@@ -93,7 +98,7 @@ TEST_F(Hauptfenster, MaustastenWerdenZuZellen) {
     };
     for (const Fall& f : {Fall{500, 0, 1, 2}, Fall{499.9, 0, 1, 1}, Fall{0, 4000, 9, 1},
                           Fall{4499.9, 4499.9, 9, 9}, Fall{4500, 4500, 10, 10}}) {
-        EXPECT_EQ(F->Brett().Feld_unter(f.x, f.y), std::make_pair(f.Zeile, f.Spalte))
+        EXPECT_EQ(F->Brettbild().Feld_unter(f.x, f.y), std::make_pair(f.Zeile, f.Spalte))
             << f.x << ", " << f.y;
     }
 

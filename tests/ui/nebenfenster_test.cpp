@@ -239,7 +239,8 @@ TEST_F(Nebenfenster_test, StatistikLoeschenMitFehlgeschlagenemSchreiben) {
         Statistik().cmd_OK->click();
     });
     F->Elemente().mnu_Statistik->trigger();
-    EXPECT_EQ(F->Lauf().Daten(), (Spielerdaten{0, 0, 0, 0, 4960, 40, 0})) << "the counts are cleared";
+    EXPECT_EQ(F->Lauf().Daten(), (Spielerdaten{0, 0, 0, 0, 4960, 40, 0}))
+        << "the counts are cleared";
     EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), Gorma);
     ASSERT_EQ(Hinweise.size(), 1);
     EXPECT_TRUE(Hinweise[0].contains("Tovi_.dat")) << S(Hinweise[0]);
@@ -764,8 +765,10 @@ TEST(Dunkles_Thema, FensterBehaltenDieEntwurfsfarben) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
         QCoreApplication::processEvents();
         EXPECT_EQ(F.Elemente().lbl_Zug->palette().color(QPalette::WindowText), Standardfarbe::Text);
-        EXPECT_EQ(F.Elemente().cmd_Wuerfeln->palette().color(QPalette::ButtonText), Standardfarbe::Text);
-        EXPECT_EQ(F.Elemente().cmd_Wuerfeln->palette().color(QPalette::Button), Standardfarbe::Flaeche);
+        EXPECT_EQ(F.Elemente().cmd_Wuerfeln->palette().color(QPalette::ButtonText),
+                  Standardfarbe::Text);
+        EXPECT_EQ(F.Elemente().cmd_Wuerfeln->palette().color(QPalette::Button),
+                  Standardfarbe::Flaeche);
         const QImage Brett = F.Elemente().Bild->grab().toImage();
         EXPECT_EQ(Brett.pixelColor(Brett.width() / 18, Brett.height() / 18), Standardfarbe::Flaeche)
             << "the board's face";

@@ -74,7 +74,8 @@ TEST_F(Sitzungsende_test, SignalBeendetWieDasSchliessen) {
                           [this] { F->Speichern_und_Beenden(Endeanlass::von_aussen); });
         // Something to close besides the main window: the money window, made by the throw.
         if (f.im_Spielende) {
-            for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
+            for (int Spalte = 1; Spalte <= 3; ++Spalte)
+                F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
             Beim_naechsten_Modal([&] { std::raise(f.Signal); });
             // Should the signal be lost, the modal window must not hang the test.
             QTimer::singleShot(5000, F.get(), [] {
@@ -87,7 +88,8 @@ TEST_F(Sitzungsende_test, SignalBeendetWieDasSchliessen) {
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return Alle_Fenster_zu(); }, 5000)) << Fall_;
         EXPECT_EQ(Ordner.Lesen("Gorma_.dat"), f.Datei) << Fall_;
-        EXPECT_EQ(F->Lauf().Daten().Kredit, f.im_Spielende ? 4920 : 4960) << Fall_ << ": settled once";
+        EXPECT_EQ(F->Lauf().Daten().Kredit, f.im_Spielende ? 4920 : 4960)
+            << Fall_ << ": settled once";
         EXPECT_EQ(Handler_von(f.Signal), SIG_DFL) << Fall_ << ": a second signal ends at once";
         EXPECT_TRUE(Hinweise.isEmpty()) << Fall_;
     }
@@ -179,7 +181,8 @@ TEST_F(Sitzungsende_test, SitzungSichernLaesstDasSpielWeiterlaufen) {
         std::string Gesichert;
         QString Gesichert_bei;
         if (im_Spielende) {
-            for (int Spalte = 1; Spalte <= 3; ++Spalte) F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
+            for (int Spalte = 1; Spalte <= 3; ++Spalte)
+                F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
             // The statistics first, then the money window that shows the lost stake.
             Fenstertest::Beim_naechsten_Modal([&](QWidget* Statistik) {
                 F->Sitzung_sichern();
@@ -200,7 +203,8 @@ TEST_F(Sitzungsende_test, SitzungSichernLaesstDasSpielWeiterlaufen) {
             << im_Spielende;
         QCoreApplication::processEvents();
         EXPECT_TRUE(F->isVisible()) << im_Spielende;
-        EXPECT_EQ(F->Lauf().Zustand().Spieler, !im_Spielende) << im_Spielende << ": the turn goes on";
+        EXPECT_EQ(F->Lauf().Zustand().Spieler, !im_Spielende)
+            << im_Spielende << ": the turn goes on";
         EXPECT_EQ(F->Lauf().Daten().Kredit, im_Spielende ? 4920 : 4960) << im_Spielende;
         EXPECT_TRUE(Hinweise.isEmpty()) << im_Spielende;
         EXPECT_TRUE(Ausgaben.isEmpty()) << im_Spielende;

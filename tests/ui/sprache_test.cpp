@@ -16,6 +16,7 @@
 #include "texts/beschriftungen.h"
 #include "texts/meldungen.h"
 #include "ui/canvas/standardfarben.h"
+#include "ui/main/sprachumschaltung.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
@@ -31,7 +32,8 @@ std::string S(const QString& q) {
 
 std::string Alle_Beschriftungen(frm_Varnel& F) {
     std::string r;
-    for (const Beschriftung& b : Beschriftungen) r += S(F.Beschriftung_von(b.Ziel)) + "|";
+    for (const Beschriftung& b : Beschriftungen)
+        r += S(F.Sprachwechsel().Beschriftung_von(b.Ziel)) + "|";
     return r;
 }
 
@@ -46,8 +48,9 @@ TEST_F(Sprache, ErsteUmschaltungLegtDieFensterVerborgenInFesterFolgeAn) {
     F->Elemente().mnu_Sprache->trigger();
     std::vector<QWidget*> Folge;
     for (const auto& w : F->Fenster().Fensterliste()) Folge.push_back(w.data());
-    EXPECT_EQ(Folge, (std::vector<QWidget*>{F.get(), &F->Fenster().Statistikfenster(), &F->Fenster().Regelfenster(),
-                                            &F->Fenster().Zelkfenster(), &F->Fenster().Geldfenster()}))
+    EXPECT_EQ(Folge, (std::vector<QWidget*>{
+                         F.get(), &F->Fenster().Statistikfenster(), &F->Fenster().Regelfenster(),
+                         &F->Fenster().Zelkfenster(), &F->Fenster().Geldfenster()}))
         << "statistics, rules, dice information, money; the money rules are not created";
     for (QWidget* w : Folge)
         if (w != F.get()) {
@@ -222,8 +225,9 @@ TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
     };
     std::vector<Kaestchen> Tabelle{
         {F->Elemente().cmd_Wuerfeln, Alle(Beschriftet::cmd_Wuerfeln)},
-        {F->Elemente().lbl_Meldungen, Meldungen({Meldung::Wuerfeln, Meldung::Ziehen, Meldung::Gewonnen,
-                                      Meldung::Verloren, Meldung::Remis})},
+        {F->Elemente().lbl_Meldungen,
+         Meldungen({Meldung::Wuerfeln, Meldung::Ziehen, Meldung::Gewonnen, Meldung::Verloren,
+                    Meldung::Remis})},
         {F->Elemente().lbl_Zug, Meldungen({Meldung::Erster_Zug, Meldung::Zweiter_Zug})},
         {St.lbl_Spiele(1), Alle(Beschriftet::lbl_Spiele_1)},
         {St.lbl_Spiele(2), Alle(Beschriftet::lbl_Spiele_2)},

@@ -134,8 +134,8 @@ protected:
     // The board's square of a cell in the client area, in device-independent pixels.
     QRectF Zellrechteck(Zelle z) const {
         const double Seite = F->Elemente().Bild->width() / 9.0;
-        return {F->Elemente().Bild->x() + (z.Spalte - 1) * Seite, F->Elemente().Bild->y() + (z.Zeile - 1) * Seite, Seite,
-                Seite};
+        return {F->Elemente().Bild->x() + (z.Spalte - 1) * Seite,
+                F->Elemente().Bild->y() + (z.Zeile - 1) * Seite, Seite, Seite};
     }
 };
 
@@ -218,7 +218,8 @@ TEST_F(Tastatur, SetztUndVerweigertDieselbenFelderWieDieMaus) {
                 << "keys at " << s.Zeile << "," << s.Spalte;
             // The cursor is showing, yet the drawn picture is the mouse game's.
             EXPECT_TRUE(F->Hilfen().Auflage().Schreibmarke().has_value());
-            EXPECT_EQ(F->Elemente().Bild->Bild(), Bilder[i]) << "after " << s.Zeile << "," << s.Spalte;
+            EXPECT_EQ(F->Elemente().Bild->Bild(), Bilder[i])
+                << "after " << s.Zeile << "," << s.Spalte;
             ++i;
         }
     }
@@ -251,7 +252,8 @@ TEST_F(Tastatur, PfeileBleibenAufDemBrettPos1UndEndeSpringen) {
 }
 
 TEST_F(Tastatur, BrettFolgtInDerTabFolgeDemWurfknopfUndNimmtKeinenMausfokus) {
-    EXPECT_NE(QApplication::focusWidget(), F->Elemente().Bild) << "a new window starts on the button";
+    EXPECT_NE(QApplication::focusWidget(), F->Elemente().Bild)
+        << "a new window starts on the button";
     F->Elemente().cmd_Wuerfeln->setFocus(Qt::OtherFocusReason);
     Taste(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), F->Elemente().Bild);
@@ -284,7 +286,8 @@ TEST_F(Tastatur, SchreibmarkeNurMitFokusUndNieImGezeichnetenBild) {
     EXPECT_GT(In_der_Zelle, 0);
     EXPECT_EQ(Im_Brett(Mit_Fokus, Marke), In_der_Zelle) << "only around the cursor's cell";
     // Sharp at any scale: inside the empty cell only the frame's colour and the board's.
-    EXPECT_EQ(Andere_in(Mit_Fokus, Feld.adjusted(2, 2, -2, -2), Marke, F->Elemente().Bild->Hintergrundfarbe()),
+    EXPECT_EQ(Andere_in(Mit_Fokus, Feld.adjusted(2, 2, -2, -2), Marke,
+                        F->Elemente().Bild->Hintergrundfarbe()),
               0);
     EXPECT_EQ(Anzahl(F->Elemente().Bild->Bild(), Marke), 0) << "the drawn picture holds no cursor";
 
@@ -312,7 +315,8 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
     EXPECT_EQ(Name(F->Elemente().cmd_Wuerfeln), "Würfeln");
     EXPECT_EQ(Beschreibung(F->Elemente().cmd_Wuerfeln),
               "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
-    EXPECT_EQ(Name(F->Elemente().lbl_Meldungen), "Würfeln Sie endlich") << "a status line is read as it reads";
+    EXPECT_EQ(Name(F->Elemente().lbl_Meldungen), "Würfeln Sie endlich")
+        << "a status line is read as it reads";
     EXPECT_EQ(Beschreibung(F->Elemente().lbl_Meldungen),
               "Was als Nächstes zu tun ist, oder wie das Spiel ausging");
     EXPECT_EQ(Beschreibung(F->Elemente().lbl_Zug), "Welcher der beiden Steine fällig ist");
@@ -331,7 +335,8 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Name(F->Elemente().Bild), "row 9, column 5, empty, Board");
     EXPECT_EQ(Name(F->Elemente().cmd_Wuerfeln), "Throw Dice");
-    EXPECT_EQ(Beschreibung(F->Elemente().cmd_Wuerfeln), "Throws the three dice. Then you set two stones.");
+    EXPECT_EQ(Beschreibung(F->Elemente().cmd_Wuerfeln),
+              "Throws the three dice. Then you set two stones.");
     EXPECT_EQ(Beschreibung(F->Elemente().lbl_Meldungen), "What to do next, or how the game ended");
     EXPECT_EQ(Beschreibung(F->Elemente().lbl_Zug), "Which of the two stones is due");
     EXPECT_NE(Beschreibung(F->Elemente().Bild).find("Arrow keys"), std::string::npos);
@@ -367,12 +372,14 @@ TEST_F(Tastatur, TippMarkiertErlaubteFelderNebenDemBild) {
     EXPECT_NE(Text.find("Gewinnchance "), std::string::npos) << Text;
     EXPECT_EQ(S(F->Elemente().Bild->toolTip()), Text);
     EXPECT_NE(S(F->Elemente().Bild->accessibleDescription()).find(Text), std::string::npos);
-    EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text()), "Sie müssen ziehen") << "the status lines stay";
+    EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text()), "Sie müssen ziehen")
+        << "the status lines stay";
     EXPECT_EQ(S(F->Elemente().lbl_Zug->text()), "Erster Zug");
 
     const QImage b = Bildschirm();
     for (const Zelle& z : Marken) EXPECT_GT(Anzahl_in(b, Zellrechteck(z), Auflagefarbe::Tipp), 0);
-    EXPECT_EQ(F->Elemente().Bild->Bild(), Bild_vorher) << "the marks are not drawn into the picture";
+    EXPECT_EQ(F->Elemente().Bild->Bild(), Bild_vorher)
+        << "the marks are not drawn into the picture";
 
     // The advised pair is one the engine takes, as played by keys.
     Brett_fokussieren();
@@ -394,7 +401,8 @@ TEST_F(Tastatur, TippPerTastenkuerzelInBeidenSprachen) {
     ASSERT_TRUE(Warten_bis([&] { return Antworten > 0; }));
     ASSERT_EQ(F->Hilfen().Auflage().Marken().size(), 1u) << "the second stone: one cell";
     const std::vector<Zelle> Erlaubt = Erlaubte_Steine(F->Lauf().Zustand());
-    EXPECT_NE(std::find(Erlaubt.begin(), Erlaubt.end(), F->Hilfen().Auflage().Marken()[0]), Erlaubt.end());
+    EXPECT_NE(std::find(Erlaubt.begin(), Erlaubt.end(), F->Hilfen().Auflage().Marken()[0]),
+              Erlaubt.end());
 
     F->Elemente().mnu_Sprache->trigger();
     EXPECT_EQ(S(F->Elemente().mnu_Tipp->text()), "&hint");
@@ -469,16 +477,18 @@ TEST_F(Tastatur, EinDruckWaehrendDesRechnensBrichtAbOhneZuWarten) {
         const char* Name;
         std::function<void()> Druck;
     };
-    for (const Fall& f : std::vector<Fall>{{"a refused throw", [&] { F->Elemente().cmd_Wuerfeln->click(); }},
-                                           {"a refused press on the board", [&] { Klicken(9, 1); }},
-                                           {"a refused key", [&] {
-                                                Brett_fokussieren();
-                                                Gehen_zu(7, 7);
-                                                Taste(Qt::Key_Return);
-                                            }}}) {
+    for (const Fall& f :
+         std::vector<Fall>{{"a refused throw", [&] { F->Elemente().cmd_Wuerfeln->click(); }},
+                           {"a refused press on the board", [&] { Klicken(9, 1); }},
+                           {"a refused key", [&] {
+                                Brett_fokussieren();
+                                Gehen_zu(7, 7);
+                                Taste(Qt::Key_Return);
+                            }}}) {
         SCOPED_TRACE(f.Name);
         F->Elemente().mnu_Tipp->trigger();
-        EXPECT_TRUE(F->Hilfen().Tippgeber().Rechnet()) << "the command returns while the advisor works";
+        EXPECT_TRUE(F->Hilfen().Tippgeber().Rechnet())
+            << "the command returns while the advisor works";
         QTest::qWait(50);
         EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text()), "Sie müssen ziehen");
         f.Druck();

@@ -285,8 +285,12 @@ TEST_F(Textmenues, ModalGezeigtGeschlossenUndStatuszeilenErneuert) {
         QSize Innen;
     };
     const Fall Faelle[] = {
-        {F->Elemente().mnu_Regeln, [this]() -> QWidget& { return F->Fenster().Regelfenster(); }, {587, 371}},
-        {F->Elemente().mnu_TessimWuerfel, [this]() -> QWidget& { return F->Fenster().Zelkfenster(); }, {437, 370}},
+        {F->Elemente().mnu_Regeln,
+         [this]() -> QWidget& { return F->Fenster().Regelfenster(); },
+         {587, 371}},
+        {F->Elemente().mnu_TessimWuerfel,
+         [this]() -> QWidget& { return F->Fenster().Zelkfenster(); },
+         {437, 370}},
     };
     // The second stone is due while the windows are open.
     Werfen({{{1, 1}, {2, 9}, {3, 4}}});
@@ -303,8 +307,9 @@ TEST_F(Textmenues, ModalGezeigtGeschlossenUndStatuszeilenErneuert) {
             });
             EXPECT_EQ(Gezeigt, &f.Fenster()) << "one window, made once, shown each time";
             EXPECT_FALSE(f.Fenster().isVisible()) << "hidden by its close box";
-            EXPECT_EQ(S(F->Elemente().lbl_Meldungen->text() + " | " + F->Elemente().lbl_Zug->text()),
-                      "Sie müssen ziehen | Zweiter Zug")
+            EXPECT_EQ(
+                S(F->Elemente().lbl_Meldungen->text() + " | " + F->Elemente().lbl_Zug->text()),
+                "Sie müssen ziehen | Zweiter Zug")
                 << S(f.Befehl->text()) << ", showing " << Mal;
         }
     }

@@ -323,8 +323,8 @@ std::string Sitzung::Kontext() const {
     std::ostringstream o;
     o << "\n  step " << m_schritt << ", last actions:";
     for (const std::string& v : m_verlauf) o << " " << v;
-    o << "\n  board:" << Als_Text(Brett_von(F->Lauf().Zustand())) << "\n  record " << Als_Text(F->Lauf().Daten())
-      << "\n  model  " << Als_Text(M);
+    o << "\n  board:" << Als_Text(Brett_von(F->Lauf().Zustand())) << "\n  record "
+      << Als_Text(F->Lauf().Daten()) << "\n  model  " << Als_Text(M);
     return o.str();
 }
 
@@ -360,7 +360,8 @@ void Sitzung::Spielen() {
     for (const auto& w : F->Fenster().Fensterliste())
         EXPECT_FALSE(w && w->isVisible()) << w->windowTitle().toStdString() << " still shown";
     EXPECT_EQ(F->Lauf().Daten(), M) << "the record at the end" << Kontext();
-    EXPECT_EQ(m_ordner.Lesen("Gorma_.dat"), Dateibild(F->Lauf().Daten())) << "the file after quitting";
+    EXPECT_EQ(m_ordner.Lesen("Gorma_.dat"), Dateibild(F->Lauf().Daten()))
+        << "the file after quitting";
     F.reset();
 }
 
@@ -500,8 +501,9 @@ void Sitzung::Aktion() {
                 F->Elemente().Bild,
                 [this] {
                     ++m_druecke;
-                    QTest::mousePress(F->Elemente().Bild, Qt::LeftButton, {},
-                                      QPoint(int(Zahl(9) * 33 + 16), F->Elemente().Bild->height() - 5));
+                    QTest::mousePress(
+                        F->Elemente().Bild, Qt::LeftButton, {},
+                        QPoint(int(Zahl(9) * 33 + 16), F->Elemente().Bild->height() - 5));
                 },
                 Qt::QueuedConnection);
             F->Elemente().cmd_Wuerfeln->click();
@@ -839,8 +841,8 @@ std::string Fenstertexte(const std::vector<QPointer<QWidget>>& Fenster) {
     };
     for (const QPointer<QWidget>& f : Fenster) {
         if (!f) continue;
-        const std::string Kopf = "[" + f->windowTitle().toStdString() +
-                                 (f->isVisible() ? " shown]" : " hidden]");
+        const std::string Kopf =
+            "[" + f->windowTitle().toStdString() + (f->isVisible() ? " shown]" : " hidden]");
         Zeilen.push_back(Kopf);
         Zugang(f);
         for (const QWidget* w : f->findChildren<QWidget*>()) {
@@ -867,8 +869,8 @@ void Sitzung::Pruefen(const char* Ort, bool Zwischen_Aktionen) {
         std::ofstream Datei(Spur, std::ios::app | std::ios::binary);
         Datei << "seed " << m_saat << " step " << m_schritt << " " << Ort << ": "
               << (m_verlauf.empty() ? std::string() : m_verlauf.back()) << "\n"
-              << Als_Text(Brett_von(F->Lauf().Zustand())) << "\n  record " << Als_Text(F->Lauf().Daten())
-              << "\n  file " << m_ordner.Lesen("Gorma_.dat") << "\n"
+              << Als_Text(Brett_von(F->Lauf().Zustand())) << "\n  record "
+              << Als_Text(F->Lauf().Daten()) << "\n  file " << m_ordner.Lesen("Gorma_.dat") << "\n"
               << Fenstertexte(F->Fenster().Fensterliste());
     }
     const Brettbild b = Brett_von(F->Lauf().Zustand());
@@ -923,7 +925,8 @@ void Sitzung::Pruefen(const char* Ort, bool Zwischen_Aktionen) {
     const std::string_view Zug = !Z.Spieler      ? ""
                                  : Z.Zweiter_Zug ? Meldung::Zweiter_Zug(m_tysk)
                                                  : Meldung::Erster_Zug(m_tysk);
-    EXPECT_EQ(F->Elemente().lbl_Meldungen->text().toStdString(), Meldung) << "the message line" << Kontext();
+    EXPECT_EQ(F->Elemente().lbl_Meldungen->text().toStdString(), Meldung)
+        << "the message line" << Kontext();
     EXPECT_EQ(F->Elemente().lbl_Zug->text().toStdString(), Zug) << "the turn line" << Kontext();
 }
 

@@ -257,9 +257,9 @@ TEST_F(Zugang, BrettAlsTabelle) {
             EXPECT_EQ(z->role(), QAccessible::Cell);
             EXPECT_EQ(b->indexOfChild(z), (f.Zeile - 1) * 9 + f.Spalte - 1);
             // The cell lies where it is drawn.
-            const QPoint Mitte =
-                F->Elemente().Bild->mapToGlobal(QPoint(int((f.Spalte - 0.5) * F->Elemente().Bild->width() / 9),
-                                            int((f.Zeile - 0.5) * F->Elemente().Bild->height() / 9)));
+            const QPoint Mitte = F->Elemente().Bild->mapToGlobal(
+                QPoint(int((f.Spalte - 0.5) * F->Elemente().Bild->width() / 9),
+                       int((f.Zeile - 0.5) * F->Elemente().Bild->height() / 9)));
             EXPECT_EQ(b->childAt(Mitte.x(), Mitte.y()), z);
         }
     }

@@ -3,14 +3,11 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
-#include <utility>
 
 #include "engine/ablehnung.h"
 #include "sitzung/sitzung.h"
@@ -22,111 +19,11 @@
 #include "ui/main/brettzugang.h"
 #include "ui/main/fensterbestand.h"
 #include "ui/main/hauptsteuerelemente.h"
+#include "ui/main/menueansagen.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
 #include "ui/windows/ansage.h"
-#include "ui/windows/fokusrahmen.h"
 #include "ui/windows/frm_geld.h"
-#include "ui/windows/vorleser.h"
-
-namespace {
-// The throw button shows a focus frame once the user has moved the focus by key, and from the
-// start while a screen reader runs; a mouse user sees the designed button.
-class Fokusanzeige : public QObject, public QAccessible::ActivationObserver {
-public:
-    explicit Fokusanzeige(QPushButton& Knopf)
-        : QObject(&Knopf), m_rahmen(new Fokusrahmen(Knopf, true)) {
-        QAccessible::installActivationObserver(this);
-        connect(&Vorleser::Status(), &Vorleser::Geaendert, this,
-                [this] { m_rahmen->Auffrischen(); });
-    }
-    ~Fokusanzeige() override { QAccessible::removeActivationObserver(this); }
-    void accessibilityActiveChanged(bool) override { m_rahmen->Auffrischen(); }
-
-private:
-    Fokusrahmen* m_rahmen;
-};
-
-// Qt says nothing when the text of a menu's entry changes; a reader would keep the old name.
-void Menuenamen_melden(QWidget& Fenster) {
-    QList<QWidget*> Menues;
-    for (QMenuBar* m : Fenster.findChildren<QMenuBar*>()) Menues << m;
-    for (QMenu* m : Fenster.findChildren<QMenu*>()) Menues << m;
-    for (QWidget* m : Menues) {
-        QAccessibleInterface* Menue = QAccessible::queryAccessibleInterface(m);
-        if (Menue == nullptr) continue;
-        for (int i = 0; i < Menue->childCount(); ++i) {
-            QAccessibleEvent Ereignis(Menue->child(i), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&Ereignis);
-        }
-    }
-}
-// The menu bar for a reader. A menu that opens puts the focus on its first entry at once, and
-// Orca 43 says only that entry: the menu's name is said first. Alt and the letter of a menu bar
-// entry that cannot be used now do nothing at all; the reader hears the entry's name and that
-// it cannot be used.
-class Menueansagen : public QObject {
-public:
-    Menueansagen(QMainWindow& Fenster, Ansage& a, const Sprache& Tysk)
-        : QObject(&Fenster), m_leiste(Fenster.menuBar()), m_ansage(a), m_tysk(Tysk) {
-        Fenster.installEventFilter(this);
-        m_leiste->installEventFilter(this);
-        for (QAction* a : m_leiste->actions())
-            if (a->menu() == nullptr)
-                connect(a, &QAction::triggered, this, [this] { m_ausgeloest = true; });
-        for (QMenu* m : m_leiste->findChildren<QMenu*>())
-            connect(m, &QMenu::aboutToShow, this, [this, m] {
-                QString Name = m->title();
-                m_ansage.Sagen(Q(Hilfetext::Menue(m_tysk)).arg(Name.remove('&')));
-                // Before the menu shows and its entry takes the focus.
-                m_ansage.Jetzt_sagen();
-            });
-    }
-
-protected:
-    // Qt asks first whether anyone takes the key before its shortcuts; the key itself goes on
-    // as before (to the menu bar, which must see it: Alt alone, let go, opens the bar).
-    //
-    // An entry of the bar itself (Alt+E, the language) leaves the bar with the keyboard focus
-    // while a reader runs: the reader holds each key until it has seen it, and Qt then sees the
-    // Alt key let go after the letter had done its work, as if Alt alone had been pressed. The
-    // bar gives the focus back at once, as Escape would.
-    bool eventFilter(QObject* o, QEvent* e) override {
-        // (Compared by address only: the window may be on its way out when its last events come.)
-        if (o == m_leiste) {
-            if (e->type() == QEvent::FocusIn && std::exchange(m_ausgeloest, false) &&
-                Vorleser::Laeuft())
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                        if (m_leiste->hasFocus()) QCoreApplication::sendEvent(m_leiste, &Escape);
-                    },
-                    Qt::QueuedConnection);
-            return false;
-        }
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt)
-            m_ausgeloest = false;
-        if (e->type() != QEvent::ShortcutOverride) return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() != Qt::AltModifier || k->text().isEmpty()) return false;
-        for (QAction* a : m_leiste->actions()) {
-            if (a->isEnabled() || !a->isVisible()) continue;
-            if (QKeySequence::mnemonic(a->text()) != QKeySequence(Qt::ALT | k->key())) continue;
-            QString Name = a->text();
-            m_ansage.Sagen(Q(Hilfetext::Nicht_verfuegbar(m_tysk)).arg(Name.remove('&')));
-            return false;
-        }
-        return false;
-    }
-
-private:
-    QMenuBar* m_leiste;
-    Ansage& m_ansage;
-    const Sprache& m_tysk;
-    bool m_ausgeloest = false;  // an entry of the bar itself has just done its work
-};
-}  // namespace
 
 Bedienhilfen::Bedienhilfen(QMainWindow& Fenster, const Hauptsteuerelemente& Elemente,
                            const Sitzung& Lauf, Fensterbestand& Bestand)
@@ -134,9 +31,9 @@ Bedienhilfen::Bedienhilfen(QMainWindow& Fenster, const Hauptsteuerelemente& Elem
     const Spielzustand& Zustand = m_lauf.Zustand();
     const Sprache& Tysk = m_lauf.Tysk();
     Brett_als_Tabelle(*E.Bild, Zustand, Tysk);
-    m_auflage = new Brettauflage(*E.Bild);
-    m_tastatur = new Tastaturbedienung(*E.Bild, *m_auflage, Zustand, Tysk);
-    m_tipp = std::make_unique<Tipp>(Zustand, Tysk, *E.Bild, *m_auflage, *m_tastatur);
+    m_brettauflage = new Brettauflage(*E.Bild);
+    m_tastaturbedienung = new Tastaturbedienung(*E.Bild, *m_brettauflage, Zustand, Tysk);
+    m_tipp = std::make_unique<Tipp>(Zustand, Tysk, *E.Bild, *m_brettauflage, *m_tastaturbedienung);
     m_ansage = new Ansage(E.Flaeche);
     m_tipp->Bei_Ansage = [this](const QString& Text) { m_ansage->Sagen(Text); };
     new Menueansagen(m_fenster, *m_ansage, Tysk);
@@ -267,7 +164,7 @@ void Bedienhilfen::Zugang_beschriften() {
     E.cmd_Wuerfeln->setAccessibleDescription(Q(Hilfetext::Wuerfeln(Tysk)));
     E.lbl_Meldungen->setAccessibleDescription(Q(Hilfetext::Meldungszeile(Tysk)));
     E.lbl_Zug->setAccessibleDescription(Q(Hilfetext::Zugzeile(Tysk)));
-    m_tastatur->Zugang_auffrischen();
+    m_tastaturbedienung->Zugang_auffrischen();
     if (frm_Geld* Geld = m_bestand.Geldfenster_falls_da()) Geld->Zugang_auffrischen();
     // A menu that opens is named by its window title, which Qt leaves empty: a reader would
     // hear only its first entry.

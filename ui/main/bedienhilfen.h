@@ -30,8 +30,8 @@ public:
     Bedienhilfen(const Bedienhilfen&) = delete;
     Bedienhilfen& operator=(const Bedienhilfen&) = delete;
 
-    Brettauflage& Auflage() { return *m_auflage; }
-    Tastaturbedienung& Tastatur() { return *m_tastatur; }
+    Brettauflage& Auflage() { return *m_brettauflage; }
+    Tastaturbedienung& Tastatur() { return *m_tastaturbedienung; }
     Tipp& Tippgeber() { return *m_tipp; }
     Ansage& Ansager() { return *m_ansage; }
 
@@ -58,8 +58,8 @@ private:
     const Hauptsteuerelemente& E;
     const Sitzung& m_lauf;
     Fensterbestand& m_bestand;
-    Brettauflage* m_auflage = nullptr;         // a child of the board
-    Tastaturbedienung* m_tastatur = nullptr;   // a child of the board
+    Brettauflage* m_brettauflage = nullptr;            // a child of the board
+    Tastaturbedienung* m_tastaturbedienung = nullptr;  // a child of the board
     std::unique_ptr<Tipp> m_tipp;              // joins its thread before the state it reads goes
     Ansage* m_ansage = nullptr;                // a child of the client area
     std::vector<int> m_blaue_spalten;          // where the stones of the last throw fell

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/fensterbestand.h"
 
+#include <utility>
+
 #include "sitzung/sitzung.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
-Fensterbestand::Fensterbestand(QWidget& Hauptfenster, Sitzung& Lauf, const Hinweis& Hinweis_zeigen)
-    : m_haupt(Hauptfenster), m_lauf(Lauf), m_hinweis(Hinweis_zeigen) {
+Fensterbestand::Fensterbestand(QWidget& Hauptfenster, Sitzung& Lauf, Hinweis Hinweis_zeigen)
+    : m_haupt(Hauptfenster), m_lauf(Lauf), m_hinweis(std::move(Hinweis_zeigen)) {
     m_fenster.push_back(&Hauptfenster);
 }
 

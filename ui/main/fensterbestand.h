@@ -23,8 +23,8 @@ public:
     using Hinweis = std::function<void(const QString& Titel, const QString& Text)>;
 
     // Hauptfenster: the parent of the others, listed first. Hinweis_zeigen: how the statistics
-    // window tells of a failed clear; it is looked up at each use.
-    Fensterbestand(QWidget& Hauptfenster, Sitzung& Lauf, const Hinweis& Hinweis_zeigen);
+    // window tells of a failed clear.
+    Fensterbestand(QWidget& Hauptfenster, Sitzung& Lauf, Hinweis Hinweis_zeigen);
 
     frm_Statistik& Statistikfenster();
     frm_Geld& Geldfenster();
@@ -56,7 +56,7 @@ private:
 
     QWidget& m_haupt;
     Sitzung& m_lauf;
-    const Hinweis& m_hinweis;
+    const Hinweis m_hinweis;
     std::vector<QPointer<QWidget>> m_fenster;
     QPointer<frm_Statistik> m_statistik;
     QPointer<frm_Geld> m_geld;

@@ -3,15 +3,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
-#include <QLayout>
-#include <QMenuBar>
-#include <QMessageBox>
+#include <QCloseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <cstdio>
 #include <utility>
 
 #include "sitzung/worte.h"
@@ -20,14 +15,11 @@
 #include "ui/main/bedienhilfen.h"
 #include "ui/main/dunkles_schema.h"
 #include "ui/main/emblem.h"
-#include "ui/main/farben.h"
 #include "ui/main/sprachumschaltung.h"
 #include "ui/main/symbol.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
-#include "ui/main/zugriffsbuchstaben.h"
 #include "ui/windows/ansage.h"
-#include "ui/windows/dateihinweise.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
@@ -45,20 +37,15 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       E(Flaechen_anlegen()),
-      m_hinweis_zeigen([this](const QString& Titel, const QString& Text) {
-          QMessageBox::warning(isVisible() ? this : nullptr, Titel, Text);
-      }),
-      m_hinweis_ausgeben([](const QString& Text) {
-          std::fputs(("varnel: " + Text.toStdString() + "\n").c_str(), stderr);
-          std::fflush(stderr);
-      }),
       // Form_Load: the record is read here.
       m_lauf(*this, std::move(Zufall), std::move(Ordner), Sperre),
-      m_bestand(*this, m_lauf, m_hinweis_zeigen),
-      m_brett(*E.Bild, m_lauf.Zustand()),
+      m_bestand(*this, m_lauf,
+                [this](const QString& Titel, const QString& Text) { m_ende.Zeigen(Titel, Text); }),
+      m_ende(*this, m_lauf, m_bestand),
+      m_brettansicht(*E.Bild, m_lauf.Zustand()),
       m_wuerfelanzeige(*E.Flaeche) {
     m_lauf.Schreibfehler_melden = [this](const Schreibergebnis& Ergebnis) {
-        Schreibfehler_zeigen(Ergebnis);
+        m_ende.Schreibfehler_zeigen(Ergebnis);
     };
 
     // The design's colours whatever the desktop theme; menus and dialogs take them too.
@@ -69,11 +56,14 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     Steuerelemente_anlegen(*this, E);
     Anschliessen();
     m_hilfen = std::make_unique<Bedienhilfen>(*this, E, m_lauf, m_bestand);
-    m_hilfen->Tastatur().Bei_Setzen = [this](int Zeile, int Spalte) { Feld_waehlen(Zeile, Spalte); };
+    m_ende.Vor_dem_Ende = [this] { m_hilfen->Tippgeber().Abbrechen(); };
+    m_hilfen->Tastatur().Bei_Setzen = [this](int Zeile, int Spalte) {
+        Feld_waehlen(Zeile, Spalte);
+    };
     m_sprachumschaltung = std::make_unique<Sprachumschaltung>(E, m_bestand, m_lauf, *m_hilfen);
     Platzieren(*this);
     E.Flaeche->Massstab_setzen(Hauptflaeche_Breite, Hauptflaeche_Hoehe);
-    m_brett.Feldgroesse = Feldgroesse;
+    m_brettansicht.Feldgroesse = Feldgroesse;
     m_lauf.Neues_Spiel();
 }
 
@@ -84,9 +74,9 @@ void frm_Varnel::showEvent(QShowEvent* Ereignis) {
     if (m_gezeigt) return;
     m_gezeigt = true;
     // Tell the user once, when there is a window to tell it over, what became of the record.
-    const std::string Text = Ladehinweis(m_lauf.Laden(), m_lauf.Ablage(), m_lauf.Tysk());
-    if (!Text.empty())
-        QTimer::singleShot(0, this, [this, Text] { m_hinweis_zeigen("Varnel", Q(Text)); });
+    const QString Text = m_ende.Ladehinweis();
+    if (!Text.isEmpty())
+        QTimer::singleShot(0, this, [this, Text] { m_ende.Zeigen("Varnel", Text); });
 }
 
 // --- paints --------------------------------------------------------------------------
@@ -140,13 +130,13 @@ void frm_Varnel::Bild_Paint() {
     // From the first board paint on, the main window's drawings are kept.
     E.Flaeche->Inhalt_behalten(true);
     E.Bild->move(qRound(Bild_links), qRound(Bild_oben));
-    m_brett.Gitter_und_Steine_zeichnen();
+    m_brettansicht.Gitter_und_Steine_zeichnen();
     Meldung_zeigen();
 }
 
 void frm_Varnel::Bild_MouseDown(Qt::MouseButton, double x, double y) {
     // Every button sets stones alike.
-    const auto [Zeile, Spalte] = m_brett.Feld_unter(x, y);
+    const auto [Zeile, Spalte] = m_brettansicht.Feld_unter(x, y);
     Feld_waehlen(Zeile, Spalte);
 }
 
@@ -154,12 +144,12 @@ void frm_Varnel::Bild_MouseDown(Qt::MouseButton, double x, double y) {
 
 void frm_Varnel::Stein_zeichnen(int Zeile, int Spalte, int Besitzer) {
     m_hilfen->Stein_gezeichnet(Spalte, Besitzer);
-    m_brett.Stein_zeichnen(Zeile, Spalte, Besitzer);
+    m_brettansicht.Stein_zeichnen(Zeile, Spalte, Besitzer);
 }
 
 void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) {
     m_hilfen->Reihe_gezeichnet(Zeile1, Spalte1, Zeile2, Spalte2);
-    m_brett.Reihe_zeichnen(Zeile1, Spalte1, Zeile2, Spalte2);
+    m_brettansicht.Reihe_zeichnen(Zeile1, Spalte1, Zeile2, Spalte2);
 }
 
 void frm_Varnel::Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) {
@@ -247,50 +237,12 @@ void frm_Varnel::Meldung_zeigen() {
     Zug_setzen(Zug_fuer(m_lauf.Zustand()));
 }
 
-void frm_Varnel::Schreibfehler_zeigen(const Schreibergebnis& Ergebnis) {
-    m_hinweis_zeigen("Varnel",
-                     Q(Schreibhinweis(Spielerdatei, Ergebnis, m_lauf.Ablage(), m_lauf.Tysk())));
-}
-
 void frm_Varnel::Speichern_und_Beenden(Endeanlass Anlass) {
-    // Closing the main window below comes back here; the first run does all the work. A request
-    // from outside that comes while the player's end still shows why the record was not saved
-    // does not wait for the player: every event loop returns, the message box's too.
-    if (m_lauf.Beendet()) {
-        if (Anlass == Endeanlass::von_aussen) QCoreApplication::exit(m_rueckgabe);
-        return;
-    }
-    m_hilfen->Tippgeber().Abbrechen();
-    const Schreibergebnis Ergebnis = m_lauf.Beenden();
-    if (!Ergebnis) {
-        m_rueckgabe = Rueckgabe_nicht_gespeichert;
-        const QString Text =
-            Q(Schreibhinweis(Spielerdatei, Ergebnis, m_lauf.Ablage(), m_lauf.Tysk()));
-        // At a logout, a shutdown or a kill nobody may be there to close a message box, and the
-        // program must end all the same.
-        if (Anlass == Endeanlass::Spieler)
-            m_hinweis_zeigen("Varnel", Text);
-        else
-            m_hinweis_ausgeben(Text);
-    }
-    m_bestand.Alle_schliessen();
-    QCoreApplication::exit(m_rueckgabe);
+    m_ende.Speichern_und_Beenden(Anlass);
 }
 
 void frm_Varnel::Sitzung_sichern() {
-    // The session manager waits for the answer, and Qt allows no window meanwhile unless the
-    // manager grants it.
-    if (const auto Fehler = m_lauf.Stand_sichern())
-        m_hinweis_ausgeben(
-            Q(Schreibhinweis(Spielerdatei, *Fehler, m_lauf.Ablage(), m_lauf.Tysk())));
-}
-
-void frm_Varnel::Sprache_umschalten() {
-    m_sprachumschaltung->Umschalten();
-}
-
-QString frm_Varnel::Beschriftung_von(Beschriftet Steuerelement) {
-    return m_sprachumschaltung->Beschriftung_von(Steuerelement);
+    m_ende.Sitzung_sichern();
 }
 
 void frm_Varnel::closeEvent(QCloseEvent* Ereignis) {
@@ -337,7 +289,7 @@ void frm_Varnel::mnu_Geld_Click() {
     Meldung_zeigen();
 }
 void frm_Varnel::mnu_Sprache_Click() {
-    Sprache_umschalten();
+    m_sprachumschaltung->Umschalten();
 }
 void frm_Varnel::mnu_Tipp_Click() {
     m_hilfen->Tippgeber().Fragen();

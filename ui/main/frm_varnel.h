@@ -13,23 +13,15 @@
 #include "engine/spielanzeige.h"
 #include "engine/wuerfel.h"
 #include "sitzung/sitzung.h"
-#include "texts/beschriftungen.h"
 #include "ui/main/brettansicht.h"
 #include "ui/main/fensterbestand.h"
 #include "ui/main/hauptsteuerelemente.h"
+#include "ui/main/programmende.h"
 #include "ui/main/wuerfelanzeige.h"
 
 class Bedienhilfen;
 class Ordnersperre;
 class Sprachumschaltung;
-
-// Who ends the program: the player (Beenden, the close box), or a request from outside (a
-// signal, the desktop session's end, the command line's --quit-at-once) that nobody may be
-// there to answer.
-enum class Endeanlass { Spieler, von_aussen };
-
-// The exit status when the record could not be written at the end.
-inline constexpr int Rueckgabe_nicht_gespeichert = 1;
 
 class frm_Varnel : public QMainWindow, public Spielanzeige {
     Q_OBJECT
@@ -59,24 +51,14 @@ public:
 
     // The status lines as the game state has them.
     void Meldung_zeigen();
-    // A failed write is told by a message box when the player ends the program, on standard
-    // error (the Ausgeben hint) when the end comes from outside; the exit status is then
-    // Rueckgabe_nicht_gespeichert.
+    // See Programmende.
     void Speichern_und_Beenden(Endeanlass Anlass = Endeanlass::Spieler);
-    // The desktop saves its session (a checkpoint, or a logout that may yet be cancelled): the
-    // record is written as the end would write it now, and the game goes on.
     void Sitzung_sichern();
-    void Sprache_umschalten();
-    // The caption of a control of the caption table as it stands now (creates its window).
-    QString Beschriftung_von(Beschriftet Steuerelement);
 
-    // How the user is told about the data file: a message box unless replaced (tests).
-    using Hinweis = std::function<void(const QString& Titel, const QString& Text)>;
-    void Hinweise_zeigen_mit(Hinweis Zeigen) { m_hinweis_zeigen = std::move(Zeigen); }
-    // How it is told when no window may wait for an answer: a line on standard error unless
-    // replaced (tests).
-    void Hinweise_ausgeben_mit(std::function<void(const QString& Text)> Ausgeben) {
-        m_hinweis_ausgeben = std::move(Ausgeben);
+    // How the user is told about the data file (see Programmende; tests replace it).
+    void Hinweise_zeigen_mit(Programmende::Hinweis Zeigen) { m_ende.Zeigen_mit(std::move(Zeigen)); }
+    void Hinweise_ausgeben_mit(Programmende::Ausgabe Ausgeben) {
+        m_ende.Ausgeben_mit(std::move(Ausgeben));
     }
 
     // The run this window shows.
@@ -85,8 +67,9 @@ public:
     // Every window of the program, in the order of creation; this one first.
     Fensterbestand& Fenster() { return m_bestand; }
     Bedienhilfen& Hilfen() { return *m_hilfen; }
+    Sprachumschaltung& Sprachwechsel() { return *m_sprachumschaltung; }
     Wuerfelanzeige& Wuerfelfeld() { return m_wuerfelanzeige; }
-    Brettansicht& Brett() { return m_brett; }
+    Brettansicht& Brettbild() { return m_brettansicht; }
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;  // Form_Unload
@@ -96,7 +79,7 @@ private:
     void Form_Paint();
     void Bild_Paint();
     void Bild_MouseDown(Qt::MouseButton Taste, double x, double y);
-    void Anschliessen();  // what each control does
+    void Anschliessen();         // what each control does
     void Form_Click();           // the bare background: the dark scheme
     void lbl_Meldungen_Click();  // the large emblem
     void cmd_Wuerfeln_Click();
@@ -108,17 +91,14 @@ private:
     void mnu_Sprache_Click();
     void mnu_Tipp_Click();
     void Feld_waehlen(int Zeile, int Spalte);  // a press on the board, by mouse or key
-    void Schreibfehler_zeigen(const Schreibergebnis& Ergebnis);
 
     Hauptsteuerelemente E;
-    Hinweis m_hinweis_zeigen;
-    std::function<void(const QString& Text)> m_hinweis_ausgeben;
     Sitzung m_lauf;
     Fensterbestand m_bestand;
-    Brettansicht m_brett;
+    Programmende m_ende;
+    Brettansicht m_brettansicht;
     Wuerfelanzeige m_wuerfelanzeige;
     std::unique_ptr<Bedienhilfen> m_hilfen;  // before the run's state goes, its hint's thread
     std::unique_ptr<Sprachumschaltung> m_sprachumschaltung;
-    int m_rueckgabe = 0;  // the exit status the end has settled on
     bool m_gezeigt = false;
 };

@@ -90,7 +90,8 @@ void Steuerelemente_anlegen(QMainWindow& Fenster, Hauptsteuerelemente& E) {
 
 void Platzieren(QMainWindow& Fenster) {
     // Left a 4.4th and top a fifth of the screen; in twips, so in pixels at 15 twips each.
-    const QScreen* Bildschirm = Fenster.screen() ? Fenster.screen() : QGuiApplication::primaryScreen();
+    const QScreen* Bildschirm =
+        Fenster.screen() ? Fenster.screen() : QGuiApplication::primaryScreen();
     if (Bildschirm == nullptr) return;
     const QRect Ganz = Bildschirm->geometry();
     const double Links_twips = Ganz.width() * Twips_je_Pixel / 4.4;

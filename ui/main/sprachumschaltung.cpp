@@ -38,17 +38,17 @@ Beschriftungsziel Titel_von(QWidget* Fenster) {
             [Fenster](const QString& t) { Fenster->setWindowTitle(t); }};
 }
 
-Beschriftungsziel Menue(QMenu* m) {
+Beschriftungsziel Titel_von(QMenu* m) {
     return {[m] { return m->title(); }, [m](const QString& t) { m->setTitle(t); }};
 }
 
 // clang-format off
 Beschriftungsziel Ziel(const Hauptsteuerelemente& F, Fensterbestand& W, Beschriftet b) {
     switch (b) {
-    case Beschriftet::mnu_Spiel: return Menue(F.mnu_Spiel);
+    case Beschriftet::mnu_Spiel: return Titel_von(F.mnu_Spiel);
     case Beschriftet::mnu_neu: return Text_von(F.mnu_neu);
     case Beschriftet::mnu_exit: return Text_von(F.mnu_exit);
-    case Beschriftet::mnu_Optionen: return Menue(F.mnu_Optionen);
+    case Beschriftet::mnu_Optionen: return Titel_von(F.mnu_Optionen);
     case Beschriftet::mnu_Statistik: return Text_von(F.mnu_Statistik);
     case Beschriftet::mnu_Regeln: return Text_von(F.mnu_Regeln);
     case Beschriftet::mnu_TessimWuerfel: return Text_von(F.mnu_TessimWuerfel);
@@ -82,7 +82,7 @@ QString Sprachumschaltung::Beschriftung_von(Beschriftet b) {
 }
 
 void Sprachumschaltung::Umschalten() {
-    m_lauf.Sprache_umschalten();
+    m_lauf.Sprache_wechseln();
     for (const Beschriftung& b : Beschriftungen) {
         const std::string_view Text = b(m_lauf.Tysk());
         Ziel(E, m_bestand, b.Ziel).Setzen(Q(Text));

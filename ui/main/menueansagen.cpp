@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/menueansagen.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <utility>
+
+#include "texts/hilfetexte.h"
+#include "ui/canvas/utf8.h"
+#include "ui/windows/ansage.h"
+#include "ui/windows/fokusrahmen.h"
+#include "ui/windows/vorleser.h"
+
+Fokusanzeige::Fokusanzeige(QPushButton& Knopf)
+    : QObject(&Knopf), m_rahmen(new Fokusrahmen(Knopf, true)) {
+    QAccessible::installActivationObserver(this);
+    connect(&Vorleser::Status(), &Vorleser::Geaendert, this, [this] { m_rahmen->Auffrischen(); });
+}
+
+Fokusanzeige::~Fokusanzeige() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void Fokusanzeige::accessibilityActiveChanged(bool) {
+    m_rahmen->Auffrischen();
+}
+
+void Menuenamen_melden(QWidget& Fenster) {
+    QList<QWidget*> Menues;
+    for (QMenuBar* m : Fenster.findChildren<QMenuBar*>()) Menues << m;
+    for (QMenu* m : Fenster.findChildren<QMenu*>()) Menues << m;
+    for (QWidget* m : Menues) {
+        QAccessibleInterface* Menue = QAccessible::queryAccessibleInterface(m);
+        if (Menue == nullptr) continue;
+        for (int i = 0; i < Menue->childCount(); ++i) {
+            QAccessibleEvent Ereignis(Menue->child(i), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&Ereignis);
+        }
+    }
+}
+
+Menueansagen::Menueansagen(QMainWindow& Fenster, Ansage& a, const Sprache& Tysk)
+    : QObject(&Fenster), m_leiste(Fenster.menuBar()), m_ansage(a), m_tysk(Tysk) {
+    Fenster.installEventFilter(this);
+    m_leiste->installEventFilter(this);
+    for (QAction* a : m_leiste->actions())
+        if (a->menu() == nullptr)
+            connect(a, &QAction::triggered, this, [this] { m_ausgeloest = true; });
+    for (QMenu* m : m_leiste->findChildren<QMenu*>())
+        connect(m, &QMenu::aboutToShow, this, [this, m] {
+            QString Name = m->title();
+            m_ansage.Sagen(Q(Hilfetext::Menue(m_tysk)).arg(Name.remove('&')));
+            // Before the menu shows and its entry takes the focus.
+            m_ansage.Jetzt_sagen();
+        });
+}
+
+// Qt asks first whether anyone takes the key before its shortcuts; the key itself goes on
+// as before (to the menu bar, which must see it: Alt alone, let go, opens the bar).
+//
+// An entry of the bar itself (Alt+E, the language) leaves the bar with the keyboard focus
+// while a reader runs: the reader holds each key until it has seen it, and Qt then sees the
+// Alt key let go after the letter had done its work, as if Alt alone had been pressed. The
+// bar gives the focus back at once, as Escape would.
+bool Menueansagen::eventFilter(QObject* o, QEvent* e) {
+    // (Compared by address only: the window may be on its way out when its last events come.)
+    if (o == m_leiste) {
+        if (e->type() == QEvent::FocusIn && std::exchange(m_ausgeloest, false) &&
+            Vorleser::Laeuft())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    if (m_leiste->hasFocus()) QCoreApplication::sendEvent(m_leiste, &Escape);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt)
+        m_ausgeloest = false;
+    if (e->type() != QEvent::ShortcutOverride) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() != Qt::AltModifier || k->text().isEmpty()) return false;
+    for (QAction* a : m_leiste->actions()) {
+        if (a->isEnabled() || !a->isVisible()) continue;
+        if (QKeySequence::mnemonic(a->text()) != QKeySequence(Qt::ALT | k->key())) continue;
+        QString Name = a->text();
+        m_ansage.Sagen(Q(Hilfetext::Nicht_verfuegbar(m_tysk)).arg(Name.remove('&')));
+        return false;
+    }
+    return false;
+}
