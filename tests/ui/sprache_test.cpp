@@ -17,6 +17,7 @@
 #include "texts/meldungen.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"

@@ -21,6 +21,7 @@
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
