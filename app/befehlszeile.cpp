@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "records/pfadanzeige.h"
+#include "texts/befehlszeilentexte.h"
+#include "texts/einsetzen.h"
 
 #ifndef VARNEL_VERSION
 #error "VARNEL_VERSION must name the program's version"
@@ -14,15 +16,13 @@
 
 namespace {
 
-constexpr const char* Programm = "varnel";
+namespace T = Befehlszeilentext;
 
-// After the version, as GNU programs print it.
-constexpr const char* Lizenzhinweis =
-    "Copyright 2026 The Varnel developers.\n"
-    "License GPL-3.0-or-later: GNU GPL version 3 or later "
-    "<https://www.gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+// A text of texts/ among the arguments' characters: one byte to a character as well, so that
+// it goes out as the bytes it is.
+QString Q(std::string_view Text) {
+    return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 // The options QGuiApplication and QApplication take themselves; accepted here, hidden from the
 // help, and left in the arguments for Qt to act on.
@@ -63,8 +63,7 @@ Startauftrag Aufruffehler(const QString& Meldung) {
     Startauftrag a;
     a.Was = Startauftrag::Art::Beenden;
     a.Rueckgabe = Rueckgabe_Aufruffehler;
-    a.Fehler = Text(QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                        .arg(Programm, Sicher(Text(Meldung))));
+    a.Fehler = Text(Q(T::Aufruffehler).arg(Q(T::Programm), Sicher(Text(Meldung))));
     return a;
 }
 
@@ -75,21 +74,15 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
     QCommandLineParser Parser;
     // Qt's options are single-dash words ("-platform xcb"), not bundles of letters.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    Parser.setApplicationDescription(QStringLiteral(
-        "Varnel, a board game: set five red stones in a line before three dice set four blue "
-        "ones.\nWithout options the record (Gorma_.dat) is kept in the working directory."));
+    Parser.setApplicationDescription(Q(T::Beschreibung));
 
-    const QCommandLineOption Hilfe({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption Version({"v", "version"}, "Show the version and exit.");
-    const QCommandLineOption Datenordner(
-        "data-dir", "Keep the record files in DIR, created when missing.", "DIR");
+    const QCommandLineOption Hilfe({"h", "help"}, Q(T::Hilfe));
+    const QCommandLineOption Version({"v", "version"}, Q(T::Version));
+    const QCommandLineOption Datenordner("data-dir", Q(T::Datenordner), Q(T::Datenordner_Wert));
     const QCommandLineOption Nutzerordner(
-        "user-data",
-        Nutzerdaten ? QStringLiteral("Keep the record files in the user's data folder (now %1).")
-                          .arg(Sicher(Nutzerdaten->native()))
-                    : QStringLiteral("Keep the record files in the user's data folder (unknown "
-                                     "now: neither XDG_DATA_HOME nor HOME is set)."));
-    QCommandLineOption Sofort("quit-after-start", "Start, save the record and quit at once.");
+        "user-data", Nutzerdaten ? Q(T::Nutzerordner).arg(Sicher(Nutzerdaten->native()))
+                                 : Q(T::Nutzerordner_unbekannt));
+    QCommandLineOption Sofort("quit-after-start", Q(T::Sofort));
     Sofort.setFlags(QCommandLineOption::HiddenFromHelp);
     Parser.addOptions({Hilfe, Version, Datenordner, Nutzerordner, Sofort});
     for (const Qt_Option& q : Qt_Optionen) {
@@ -101,8 +94,7 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
 
     if (!Parser.parse(Argumente)) return Aufruffehler(Parser.errorText());
     if (!Parser.positionalArguments().isEmpty())
-        return Aufruffehler(
-            QStringLiteral("Unexpected argument '%1'.").arg(Parser.positionalArguments().first()));
+        return Aufruffehler(Q(T::Unerwartetes_Argument).arg(Parser.positionalArguments().first()));
 
     Startauftrag a;
     if (Parser.isSet(Hilfe)) {
@@ -110,30 +102,27 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
         // The parser takes the program's name from an application object, which does not exist
         // yet (or is not this program); the usage line names the installed command instead.
         const QString Hilfetext = Parser.helpText();
-        a.Ausgabe = Text(QStringLiteral("Usage: %1 [options]").arg(Programm) +
-                         Hilfetext.mid(Hilfetext.indexOf('\n')));
+        a.Ausgabe = Text(Q(T::Aufruf).arg(Q(T::Programm)) + Hilfetext.mid(Hilfetext.indexOf('\n')));
         return a;
     }
     if (Parser.isSet(Version)) {
         a.Was = Startauftrag::Art::Beenden;
-        a.Ausgabe = std::string(Programm) + " " + VARNEL_VERSION + "\n" + Lizenzhinweis;
+        a.Ausgabe =
+            std::string(T::Programm) + " " + VARNEL_VERSION + "\n" + std::string(T::Lizenzhinweis);
         return a;
     }
     if (Parser.isSet(Datenordner) && Parser.isSet(Nutzerordner))
-        return Aufruffehler("--data-dir and --user-data name two places for one record.");
-    if (Parser.values(Datenordner).size() > 1)
-        return Aufruffehler("--data-dir is given more than once.");
+        return Aufruffehler(Q(T::Zwei_Orte));
+    if (Parser.values(Datenordner).size() > 1) return Aufruffehler(Q(T::Datenordner_mehrfach));
     if (Parser.isSet(Datenordner)) {
         const QString Wert = Parser.value(Datenordner);
-        if (Wert.isEmpty()) return Aufruffehler("--data-dir needs a folder.");
+        if (Wert.isEmpty()) return Aufruffehler(Q(T::Datenordner_leer));
         a.Ordner = Wert.toLatin1().toStdString();
     } else if (Parser.isSet(Nutzerordner)) {
         if (!Nutzerdaten) {
             a.Was = Startauftrag::Art::Beenden;
             a.Rueckgabe = Rueckgabe_Ordnerfehler;
-            a.Fehler = std::string(Programm) +
-                       ": --user-data needs XDG_DATA_HOME or HOME to find the user's data "
-                       "folder, and neither is set.\n";
+            a.Fehler = Einsetzen(T::Nutzerordner_fehlt, {T::Programm});
             return a;
         }
         a.Ordner = *Nutzerdaten;
@@ -150,9 +139,9 @@ std::optional<std::filesystem::path> Nutzerdatenordner() {
         return Wert != nullptr ? std::filesystem::path(Wert) : std::filesystem::path();
     };
     if (const std::filesystem::path Xdg = Variable("XDG_DATA_HOME"); Xdg.is_absolute())
-        return Xdg / Programm;
+        return Xdg / T::Programm;
     if (const std::filesystem::path Heim = Variable("HOME"); Heim.is_absolute())
-        return Heim / ".local/share" / Programm;
+        return Heim / ".local/share" / T::Programm;
     return std::nullopt;
 }
 
@@ -161,6 +150,6 @@ std::optional<std::string> Datenordner_anlegen(const std::filesystem::path& Ordn
     std::filesystem::create_directories(Ordner, f);
     if (!f && std::filesystem::is_directory(Ordner, f)) return std::nullopt;
     if (!f) f = std::make_error_code(std::errc::not_a_directory);
-    return std::string(Programm) + ": cannot use '" + Sichtbar(Voller_Pfad(Ordner).native()) +
-           "' as the folder for the record: " + f.message() + "\n";
+    return Einsetzen(T::Ordner_unbrauchbar,
+                     {T::Programm, Sichtbar(Voller_Pfad(Ordner).native()), f.message()});
 }

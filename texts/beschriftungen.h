@@ -79,9 +79,16 @@ inline constexpr std::array<Beschriftung, 25> Beschriftungen{{
 }};
 // clang-format on
 
-// The caption a control has when its window is made.
-constexpr std::string_view Entwurf_von(Beschriftet Steuerelement) {
-    for (const Beschriftung& b : Beschriftungen)
-        if (b.Ziel == Steuerelement) return b.Entwurf;
-    return {};
+// The table holds every control once, in the order of Beschriftet (the last one last).
+static_assert(Beschriftungen.size() == static_cast<std::size_t>(Beschriftet::mnu_Tipp) + 1);
+static_assert([] {
+    for (std::size_t i = 0; i < Beschriftungen.size(); ++i)
+        if (Beschriftungen[i].Ziel != static_cast<Beschriftet>(i)) return false;
+    return true;
+}());
+
+// The caption a control has when it is created: windows take it from here, so that it is
+// written once.
+constexpr std::string_view Entwurf_von(Beschriftet b) {
+    return Beschriftungen[static_cast<std::size_t>(b)].Entwurf;
 }

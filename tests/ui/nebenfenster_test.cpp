@@ -19,6 +19,7 @@
 #include "fenster_fixture.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_statistik.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "ui/canvas/standardfarben.h"
 #include "ui/main/sprachumschaltung.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"

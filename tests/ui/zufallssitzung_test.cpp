@@ -42,6 +42,7 @@
 #include "ui/main/farben.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"

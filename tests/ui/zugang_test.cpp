@@ -22,6 +22,7 @@
 #include "ui/main/bedienhilfen.h"
 #include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 

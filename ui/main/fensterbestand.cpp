@@ -5,6 +5,7 @@
 
 #include "sitzung/sitzung.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"

@@ -15,6 +15,7 @@
 #include "ui/main/fensterbestand.h"
 #include "ui/main/hauptsteuerelemente.h"
 #include "ui/windows/frm_geld.h"
+#include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"

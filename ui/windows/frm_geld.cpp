@@ -5,17 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QStringList>
 #include <utility>
 
 #include "records/konto.h"
-#include "texts/geldregeln.h"
+#include "texts/beschriftungen.h"
 #include "texts/meldungen.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
-#include "ui/windows/vorlesetext.h"
+#include "ui/windows/geld_zugang.h"
 #include "ui/windows/zahltexte.h"
 
 namespace {
@@ -26,7 +24,7 @@ QRect Twips_Rechteck(int Links, int Oben, int Breite, int Hoehe) {
     return {Twips(Links), Twips(Oben), Twips(Breite), Twips(Hoehe)};
 }
 
-QLabel* Beschriftung(QWidget* Eltern, QRect Ort, const QColor& Farbe, const QFont& Schriftart) {
+QLabel* Bezeichnung(QWidget* Eltern, QRect Ort, const QColor& Farbe, const QFont& Schriftart) {
     auto* l = new QLabel(Eltern);
     l->setGeometry(Ort);
     l->setFont(Schriftart);
@@ -79,22 +77,6 @@ void Betrag_setzen(QLineEdit* Feld, std::int64_t Wert) {
 
 }  // namespace
 
-// --- the stake button --------------------------------------------------------------------
-
-void Maustastenknopf::mousePressEvent(QMouseEvent* Ereignis) {
-    if (Bei_Maustaste) Bei_Maustaste(Ereignis->button());
-    if (Ereignis->button() == Qt::LeftButton)
-        QPushButton::mousePressEvent(Ereignis);
-    else
-        Ereignis->accept();
-}
-
-void Maustastenknopf::mouseDoubleClickEvent(QMouseEvent* Ereignis) {
-    // Qt delivers the second press of a quick double click only as this event, never as a
-    // press of its own: it is a press like any other (the left one ends in a click).
-    mousePressEvent(Ereignis);
-}
-
 // --- frm_Geld ----------------------------------------------------------------------------
 
 frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Tysk,
@@ -104,8 +86,8 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Ty
       m_tysk(Tysk),
       m_regeln_zeigen(std::move(Regeln_zeigen)) {
     setWindowTitle("Tovi - Win");
-    mnu_GeldRegeln =
-        Menueleiste()->addAction("&Spiel-Regeln", this, [this] { mnu_GeldRegeln_Click(); });
+    mnu_GeldRegeln = Menueleiste()->addAction(Q(Entwurf_von(Beschriftet::mnu_GeldRegeln)), this,
+                                              [this] { mnu_GeldRegeln_Click(); });
 
     QWidget* W = Innen();
     // Only the client area is dark; the menu bar above keeps the standard colours.
@@ -115,28 +97,28 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Ty
     W->setPalette(Hintergrund);
 
     lbl_Meldg =
-        Beschriftung(W, Twips_Rechteck(1680, 120, 2415, 375), QColor(0, 192, 0), Schrift(12, true));
+        Bezeichnung(W, Twips_Rechteck(1680, 120, 2415, 375), QColor(0, 192, 0), Schrift(12, true));
     lbl_Einsatz =
-        Beschriftung(W, Twips_Rechteck(240, 240, 855, 255), QColor(255, 0, 0), Schrift(12, false));
-    lbl_Einsatz->setText("Einsatz");
+        Bezeichnung(W, Twips_Rechteck(240, 240, 855, 255), QColor(255, 0, 0), Schrift(12, false));
+    lbl_Einsatz->setText(Q(Entwurf_von(Beschriftet::lbl_Einsatz)));
     txt_Einsatz = Betragsfeld(W, Twips_Rechteck(240, 600, 1695, 495), Schrift(18, false));
 
-    cmd_Einsatz = new Maustastenknopf("Klicken", W);
+    cmd_Einsatz = new Maustastenknopf(Q(Entwurf_von(Beschriftet::cmd_Einsatz)), W);
     cmd_Einsatz->setGeometry(Twips_Rechteck(2160, 600, 975, 495));
     cmd_Einsatz->setFont(Schrift(9.75, false));
     Knopf_faerben(cmd_Einsatz, QColor(192, 0, 0));
     connect(cmd_Einsatz, &QPushButton::clicked, this, [this] { cmd_Einsatz_Click(); });
     cmd_Einsatz->Bei_Maustaste = [this](Qt::MouseButton Taste) { cmd_Einsatz_MouseDown(Taste); };
 
-    cmd_Loeschen = new QPushButton(QString::fromUtf8("Löschen"), W);
+    cmd_Loeschen = new QPushButton(Q(Entwurf_von(Beschriftet::cmd_Loeschen)), W);
     cmd_Loeschen->setGeometry(Twips_Rechteck(3240, 600, 975, 495));
     cmd_Loeschen->setFont(Schrift(9.75, false));
     Knopf_faerben(cmd_Loeschen, QColor(128, 128, 0));
     connect(cmd_Loeschen, &QPushButton::clicked, this, [this] { cmd_Loeschen_Click(); });
 
     lbl_Kredit =
-        Beschriftung(W, Twips_Rechteck(240, 1200, 735, 255), QColor(255, 0, 0), Schrift(12, false));
-    lbl_Kredit->setText("Kredit");
+        Bezeichnung(W, Twips_Rechteck(240, 1200, 735, 255), QColor(255, 0, 0), Schrift(12, false));
+    lbl_Kredit->setText(Q(Entwurf_von(Beschriftet::lbl_Kredit)));
     txt_Kredit = Betragsfeld(W, Twips_Rechteck(240, 1560, 1695, 495), Schrift(18, true));
     txt_Kredit->setText("5000");
 
@@ -152,7 +134,9 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Ty
     for (QPushButton* k : {static_cast<QPushButton*>(cmd_Einsatz), cmd_Loeschen, cmd_OK})
         k->setAutoDefault(true);
     cmd_Einsatz->setFocus();
-    Zugang_anschliessen();
+    m_zugang = new Geldzugang(
+        {*this, *W, *lbl_Meldg, *lbl_Einsatz, *txt_Einsatz, *cmd_Einsatz, *lbl_Kredit, *txt_Kredit},
+        m_tysk, [this] { cmd_Einsatz_MouseDown(Qt::RightButton); });
 
     Links_neben_platzieren(*Hauptfenster);
 }
@@ -186,12 +170,12 @@ void frm_Geld::Form_Paint() {
 
 void frm_Geld::Einsatz_zeigen() {
     Betrag_setzen(txt_Einsatz, D.Einsatz);
-    Betrag_benennen(txt_Einsatz, lbl_Einsatz);
+    m_zugang->Betrag_benennen(*txt_Einsatz, *lbl_Einsatz);
 }
 
 void frm_Geld::Kredit_zeigen(std::int64_t Wert) {
     Betrag_setzen(txt_Kredit, Wert);
-    Betrag_benennen(txt_Kredit, lbl_Kredit);
+    m_zugang->Betrag_benennen(*txt_Kredit, *lbl_Kredit);
 }
 
 void frm_Geld::cmd_Einsatz_Click() {
@@ -238,50 +222,11 @@ void frm_Geld::Einsatz_freigeben(bool Wert) {
     if (Wert && m_fokus_zurueck) std::exchange(m_fokus_zurueck, nullptr)->setFocus();
 }
 
-// --- frm_GeldRegeln ----------------------------------------------------------------------
-
-frm_GeldRegeln::frm_GeldRegeln(QWidget* Hauptfenster, const Sprache& Tysk,
-                               std::function<void()> Geld_zeigen)
-    : Nebenfenster(Hauptfenster, 4800, 1710, new Zeichenflaeche),
-      m_tysk(Tysk),
-      m_geld_zeigen(std::move(Geld_zeigen)) {
-    setWindowTitle("Regeln");
-    Flaeche = static_cast<Zeichenflaeche*>(Innen());
-    Flaeche->setFont(Schrift(8.25, false));
-    Flaeche->setSchriftgroesse(8.25);
-    Flaeche->Bei_Paint = [this] { Form_Paint(); };
-
-    cmd_OK = new QPushButton("&OK", Flaeche);
-    cmd_OK->setGeometry(Twips_Rechteck(2880, 1080, 1575, 495));
-    cmd_OK->setFont(Schrift(12, true));
-    cmd_OK->setDefault(true);
-    connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
-    Vorlesetext_setzen(*Flaeche, Text());
-
-    Links_neben_platzieren(*Hauptfenster);
+void frm_Geld::Meldg_setzen(const QString& Text) {
+    lbl_Meldg->setText(Text);
+    m_zugang->Meldung_sagen(Text);
 }
 
-void frm_GeldRegeln::Form_Paint() {
-    Zeichenflaeche& F = *Flaeche;
-    F.Leeren();
-    const auto Zeile = [this](int i) { return Q(Geldregeln[i](m_tysk)); };
-    F.Leerzeile_schreiben();
-    F.Eingerueckt_schreiben(Zeile(0));
-    F.Leerzeile_schreiben();
-    F.Eingerueckt_schreiben(Zeile(1));
-    F.Eingerueckt_schreiben(Zeile(2));
-    F.Leerzeile_schreiben();
-    F.Eingerueckt_schreiben(Zeile(3));
-    Vorlesetext_setzen(F, Text());
-}
-
-QString frm_GeldRegeln::Text() const {
-    QStringList Zeilen;
-    for (const Zweisprachig& z : Geldregeln) Zeilen << Q(z(m_tysk));
-    return Zeilen.join('\n');
-}
-
-void frm_GeldRegeln::cmd_OK_Click() {
-    hide();
-    if (m_geld_zeigen) m_geld_zeigen();
+void frm_Geld::Zugang_auffrischen() {
+    m_zugang->Auffrischen();
 }

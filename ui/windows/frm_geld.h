@@ -1,35 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The money window, where the stake is set in steps of 10 with the mouse, and the small window
-// that explains the money game.
+// The money window, where the stake is set in steps of 10 with the mouse.
 
 #include <QPushButton>
 #include <functional>
 
 #include "records/spielerdaten.h"
 #include "texts/sprache.h"
+#include "ui/windows/maustastenknopf.h"
 #include "ui/windows/nebenfenster.h"
+// The money rules have a header of their own; the main window still finds them through this one.
+#include "ui/windows/frm_geldregeln.h"
 
-class Ansage;
+class Geldzugang;
 class QAction;
 class QLabel;
 class QLineEdit;
-class Zeichenflaeche;
-
-// A push button that also reports presses of the other mouse buttons, the second press of a
-// quick double click too, and keeps them from falling through to the window.
-class Maustastenknopf : public QPushButton {
-    Q_OBJECT
-
-public:
-    using QPushButton::QPushButton;
-    std::function<void(Qt::MouseButton)> Bei_Maustaste;  // MouseDown
-
-protected:
-    void mousePressEvent(QMouseEvent* Ereignis) override;
-    void mouseDoubleClickEvent(QMouseEvent* Ereignis) override;
-};
 
 class frm_Geld : public Nebenfenster {
     Q_OBJECT
@@ -64,22 +51,18 @@ public:
     // than the one it opened with.
     std::function<void()> Nach_Einsatzaenderung;
 
-    // Beyond the design, for a screen reader (geld_zugang.cpp): the amounts as named values,
-    // their changes and the window's message said aloud, and a key that lowers the stake as the
-    // right button does. Zugang_auffrischen: the captions have changed language.
+    // Beyond the design, for a screen reader (Geldzugang): the amounts as named values, their
+    // changes and the window's message said aloud, and a key that lowers the stake as the right
+    // button does. Zugang_auffrischen: the captions have changed language.
     void Meldg_setzen(const QString& Text);
     void Zugang_auffrischen();
 
 protected:
     void showEvent(QShowEvent* Ereignis) override;
     void hideEvent(QHideEvent* Ereignis) override;
-    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
-    void Zugang_anschliessen();
-    void Betrag_benennen(QLineEdit* Feld, QLabel* Name);
-
-    Ansage* m_ansage = nullptr;
+    Geldzugang* m_zugang = nullptr;
     bool m_gezeigt = false;
     std::int32_t m_einsatz_beim_zeigen = 0;
     // The button whose disabling passed the focus on; it takes the focus back with its input.
@@ -87,24 +70,4 @@ private:
     Spielerdaten& D;
     const Sprache& m_tysk;
     std::function<void()> m_regeln_zeigen;
-};
-
-class frm_GeldRegeln : public Nebenfenster {
-    Q_OBJECT
-
-public:
-    // Geld_zeigen: shows the money window modelessly.
-    frm_GeldRegeln(QWidget* Hauptfenster, const Sprache& Tysk, std::function<void()> Geld_zeigen);
-
-    Zeichenflaeche* Flaeche = nullptr;
-    QPushButton* cmd_OK = nullptr;
-
-    void Form_Paint();
-    void cmd_OK_Click();
-    // What it prints, as a screen reader reads it.
-    QString Text() const;
-
-private:
-    const Sprache& m_tysk;
-    std::function<void()> m_geld_zeigen;
 };

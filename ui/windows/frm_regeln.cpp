@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 
+#include "texts/beschriftungen.h"
 #include "texts/regeltext.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/utf8.h"
@@ -11,7 +12,7 @@
 static_assert(Regelzeilen.front().empty(), "the text begins with a line end");
 
 frm_Regeln::frm_Regeln(QWidget* Hauptfenster) : Nebenfenster(Hauptfenster, 8805, 5565) {
-    setWindowTitle("Regeln");
+    setWindowTitle(Q(Entwurf_von(Beschriftet::frm_Regeln)));
 
     txt_Regeln = new QPlainTextEdit(Innen());
     txt_Regeln->setGeometry(Twips(120), Twips(120), Twips(8535), Twips(5295));

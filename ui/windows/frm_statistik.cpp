@@ -7,7 +7,9 @@
 #include <QPushButton>
 
 #include "records/konto.h"
+#include "texts/beschriftungen.h"
 #include "ui/canvas/standardfarben.h"
+#include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/dateihinweise.h"
 #include "ui/windows/statistik_zugang.h"
@@ -20,7 +22,7 @@ constexpr double Zeilengroesse = 9.75;    // the rows' labels, bold
 
 struct Zeile {
     int Oben;           // twips
-    const char* Titel;  // as designed; the language switch replaces it
+    Beschriftet Titel;  // the language switch replaces it
     QColor Textfarbe_Titel;
     QColor Textfarbe_Zahl;
     bool Standardschrift;  // the percentage row uses the window's standard font
@@ -28,16 +30,16 @@ struct Zeile {
 
 // clang-format off
 const std::array<Zeile, 5> Zeilen{{
-    {120,  "gewonnen:", QColor(255, 0, 0),   QColor(255, 0, 0),     false},
-    {360,  "verloren:", QColor(0, 0, 255),   QColor(0, 0, 255),     false},
-    {600,  "remis:",    Standardfarbe::Text, Standardfarbe::Text,   false},
-    {960,  "Spiele:",   QColor(0, 128, 0),   QColor(128, 128, 0),   false},
-    {1440, "Prozent:",  Standardfarbe::Text, Standardfarbe::Text,   true},
+    {120,  Beschriftet::lbl_Spiele_1, QColor(255, 0, 0),   QColor(255, 0, 0),     false},
+    {360,  Beschriftet::lbl_Spiele_2, QColor(0, 0, 255),   QColor(0, 0, 255),     false},
+    {600,  Beschriftet::lbl_Spiele_3, Standardfarbe::Text, Standardfarbe::Text,   false},
+    {960,  Beschriftet::lbl_Spiele_4, QColor(0, 128, 0),   QColor(128, 128, 0),   false},
+    {1440, Beschriftet::lbl_Spiele_5, Standardfarbe::Text, Standardfarbe::Text,   true},
 }};
 // clang-format on
 
-QLabel* Beschriftung(QWidget* Eltern, int Links, int Oben, int Breite, const QColor& Farbe,
-                     const QFont& Schriftart, Qt::Alignment Ausrichtung) {
+QLabel* Bezeichnung(QWidget* Eltern, int Links, int Oben, int Breite, const QColor& Farbe,
+                    const QFont& Schriftart, Qt::Alignment Ausrichtung) {
     auto* l = new QLabel(Eltern);
     l->setGeometry(Twips(Links), Twips(Oben), Twips(Breite), Twips(255));
     l->setFont(Schriftart);
@@ -57,7 +59,7 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
       m_ablage(Ablage),
       m_tysk(Tysk),
       m_hinweis(Hinweis_zeigen) {
-    setWindowTitle("Statistik");
+    setWindowTitle(Q(Entwurf_von(Beschriftet::frm_Statistik)));
     QWidget* W = Innen();
     W->setFont(Schrift(Standardgroesse, false));
 
@@ -66,10 +68,10 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
         const QFont Schriftart =
             z.Standardschrift ? Schrift(Standardgroesse, false) : Schrift(Zeilengroesse, true);
         m_spiele[i] =
-            Beschriftung(W, 120, z.Oben, 1095, z.Textfarbe_Titel, Schriftart, Qt::AlignLeft);
-        m_spiele[i]->setText(QString::fromUtf8(z.Titel));
+            Bezeichnung(W, 120, z.Oben, 1095, z.Textfarbe_Titel, Schriftart, Qt::AlignLeft);
+        m_spiele[i]->setText(Q(Entwurf_von(z.Titel)));
         m_anzahl[i] =
-            Beschriftung(W, 1320, z.Oben, 735, z.Textfarbe_Zahl, Schriftart, Qt::AlignRight);
+            Bezeichnung(W, 1320, z.Oben, 735, z.Textfarbe_Zahl, Schriftart, Qt::AlignRight);
     }
 
     // A line from (120, 1320) to (2160, 1320) twips, both ends included, one pixel thick.
@@ -85,7 +87,7 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
     cmd_OK->setFont(Schrift(Zeilengroesse, true));
     connect(cmd_OK, &QPushButton::clicked, this, &QWidget::hide);
 
-    cmd_loeschen = new QPushButton(QString::fromUtf8("&Löschen"), W);
+    cmd_loeschen = new QPushButton(Q(Entwurf_von(Beschriftet::cmd_loeschen)), W);
     cmd_loeschen->setGeometry(Twips(1320), Twips(1680), Twips(855), Twips(495));
     cmd_loeschen->setFont(Schrift(Standardgroesse, false));
     connect(cmd_loeschen, &QPushButton::clicked, this, [this] { cmd_loeschen_Click(); });
@@ -106,7 +108,7 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
     // then press it.
     for (QPushButton* k : {cmd_OK, cmd_loeschen}) k->setAutoDefault(false);
     cmd_OK->setFocus();
-    Diagrammzugang_anschliessen(*this, m_tysk);
+    Diagrammzugang_anschliessen({*this, *Bild, *cmd_loeschen, m_spiele, m_anzahl}, m_tysk);
 
     Links_neben_platzieren(*Hauptfenster);
 }

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "texts/beschriftungen.h"
 #include "texts/zelktext.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
@@ -10,7 +11,7 @@
 
 frm_Zelk::frm_Zelk(QWidget* Hauptfenster, const Sprache& Tysk)
     : Nebenfenster(Hauptfenster, 6555, 5550, new Zeichenflaeche), m_tysk(Tysk) {
-    setWindowTitle(QString::fromUtf8("Tessim'sche Würfel"));
+    setWindowTitle(Q(Entwurf_von(Beschriftet::frm_Zelk)));
     Flaeche = static_cast<Zeichenflaeche*>(Innen());
     Flaeche->setFont(Schrift(8.25, false));
     Flaeche->setSchriftgroesse(8.25);

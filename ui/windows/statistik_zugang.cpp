@@ -12,24 +12,23 @@
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/ansage.h"
 #include "ui/windows/fokusrahmen.h"
-#include "ui/windows/frm_statistik.h"
 
 namespace {
 
 class Diagrammzugang : public QObject {
 public:
-    Diagrammzugang(frm_Statistik& Fenster, const Sprache& Tysk)
-        : QObject(Fenster.Bild),
-          F(Fenster),
-          m_fenster(&Fenster),
-          m_bild(Fenster.Bild),
+    Diagrammzugang(const Statistiksteuerelemente& Teile, const Sprache& Tysk)
+        : QObject(&Teile.Bild),
+          F(Teile),
+          m_fenster(&Teile.Fenster),
+          m_bild(&Teile.Bild),
           m_tysk(Tysk),
-          m_ansage(&Ansage::Fuer(Fenster, *F.Bild->parentWidget())) {
-        new Fokusrahmen(*F.Bild);
-        F.Bild->installEventFilter(this);
-        F.installEventFilter(this);
+          m_ansage(&Ansage::Fuer(F.Fenster, *F.Bild.parentWidget())) {
+        new Fokusrahmen(F.Bild);
+        F.Bild.installEventFilter(this);
+        F.Fenster.installEventFilter(this);
         // Qt's own click comes first: the counts are cleared when this one runs.
-        QObject::connect(F.cmd_loeschen, &QPushButton::clicked, this, [this] {
+        QObject::connect(&F.cmd_loeschen, &QPushButton::clicked, this, [this] {
             m_ansage->Sagen(Q(Hilfetext::Geloescht(m_tysk)) + ". " + Zahlen());
         });
         Benennen();
@@ -50,8 +49,8 @@ protected:
 private:
     // "Statistik, gewonnen 3, verloren 1, ...": the counts beside their captions.
     void Benennen() {
-        const QString Name = F.windowTitle() + ", " + Zahlen();
-        if (F.Bild->accessibleName() != Name) F.Bild->setAccessibleName(Name);
+        const QString Name = F.Fenster.windowTitle() + ", " + Zahlen();
+        if (F.Bild.accessibleName() != Name) F.Bild.setAccessibleName(Name);
     }
 
     // "gewonnen 3, verloren 1, remis 0, Spiele 4, Prozent 75.00": without the captions'
@@ -59,17 +58,17 @@ private:
     // shows without ("Prozent ,00").
     QString Zahlen() const {
         QStringList Teile;
-        for (int i = 1; i <= 5; ++i) {
-            QString Zahl = F.lbl_Anzahl(i - 1)->text().trimmed();
+        for (std::size_t i = 0; i < F.lbl_Anzahl.size(); ++i) {
+            QString Zahl = F.lbl_Anzahl[i]->text().trimmed();
             if (Zahl.startsWith('.') || Zahl.startsWith(',')) Zahl.prepend('0');
-            QString Name = F.lbl_Spiele(i)->text().trimmed();
+            QString Name = F.lbl_Spiele[i]->text().trimmed();
             if (Name.endsWith(':')) Name.chop(1);
             Teile << Name + ' ' + Zahl;
         }
         return Teile.join(", ");
     }
 
-    frm_Statistik& F;
+    Statistiksteuerelemente F;
     const QObject* m_fenster;
     const QObject* m_bild;
     const Sprache& m_tysk;
@@ -78,6 +77,6 @@ private:
 
 }  // namespace
 
-void Diagrammzugang_anschliessen(frm_Statistik& Fenster, const Sprache& Tysk) {
-    new Diagrammzugang(Fenster, Tysk);
+void Diagrammzugang_anschliessen(const Statistiksteuerelemente& Teile, const Sprache& Tysk) {
+    new Diagrammzugang(Teile, Tysk);
 }
