@@ -10,8 +10,6 @@
 #include "texts/sprache.h"
 #include "ui/windows/maustastenknopf.h"
 #include "ui/windows/nebenfenster.h"
-// The money rules have a header of their own; the main window still finds them through this one.
-#include "ui/windows/frm_geldregeln.h"
 
 class Geldzugang;
 class QAction;
