@@ -90,6 +90,27 @@ int Partie(std::uint64_t Saat, const Spieler& Wer,
     return a == Spielausgang::gewonnen ? 1 : a == Spielausgang::verloren ? -1 : 0;
 }
 
+// EXPERIMENT: settings from VARNEL_RAT, e.g. "v=8 e=3 a=200 m=0.3".
+void Anpassen(Beratung& E) {
+    const char* t = std::getenv("VARNEL_RAT");
+    if (!t) return;
+    std::string s(t);
+    for (std::size_t i = 0; i + 2 < s.size() + 1;) {
+        const char k = s[i];
+        const std::size_t j = s.find(' ', i);
+        const std::string w =
+            s.substr(i + 2, j == std::string::npos ? std::string::npos : j - i - 2);
+        if (k == 'v') E.Vorausblick = std::atoi(w.c_str());
+        if (k == 'e') E.Endrunde = std::atoi(w.c_str());
+        if (k == 'a') E.Ausspielungen = std::atoi(w.c_str());
+        if (k == 'm') E.Mischung = std::atof(w.c_str());
+        if (k == 's') E.Simulieren = w == "1";
+        if (k == 'f') E.Nach_Faustregel = w == "1";
+        if (j == std::string::npos) break;
+        i = j + 1;
+    }
+}
+
 Zug Nach_Faustregel(const Spielzustand& Z, int) {
     return Faustregel(Z);
 }
@@ -154,11 +175,13 @@ BENCHMARK(BM_Faustregel_Partie);
 int Zeiten(int Partien, bool Simulieren) {
     Beratung Fuer_die_Zeit;
     Fuer_die_Zeit.Simulieren = Simulieren;
+    Anpassen(Fuer_die_Zeit);
     std::vector<Spielzustand> Stellungen;
     for (int k = 1; k <= Partien; ++k)
         Partie(static_cast<std::uint64_t>(k), [&](const Spielzustand& Z, int) {
             Stellungen.push_back(Z);
             Beratung E;
+            Anpassen(E);
             E.Faeden = 1;
             return Berater_fragen(Z, E).Vorschlag;
         });
@@ -312,10 +335,11 @@ int Staerke(int Partien, int Simulationen, int Kandidaten) {
         Spieler Wer;
         bool Eichen;
     };
-    std::vector<Eintrag> Spielerliste = {
-        {"random", Zufallszug, false},
-        {"rule of thumb", Nach_Faustregel, false},
-    };
+    std::vector<Eintrag> Spielerliste;
+    if (!std::getenv("VARNEL_NUR_BERATER")) {
+        Spielerliste.push_back({"random", Zufallszug, false});
+        Spielerliste.push_back({"rule of thumb", Nach_Faustregel, false});
+    }
     if (Simulationen > 0)
         Spielerliste.push_back({"simulating",
                                 [=](const Spielzustand& Z, int n) {
@@ -333,6 +357,7 @@ int Staerke(int Partien, int Simulationen, int Kandidaten) {
     Spielerliste.push_back({"advisor",
                             [=](const Spielzustand& Z, int n) {
                                 Beratung E;
+                                Anpassen(E);
                                 E.Faeden = 1;
                                 E.Saat = Saat_aus(Z, n);
                                 const Rat r = Berater_fragen(Z, E);

@@ -33,6 +33,12 @@ struct Beratung {
     // Moves, those the table rates best, that are looked at throw by throw. The default answers
     // within 200 ms at the 95th percentile on two busy cores (bench/berater_bench.cpp, zeiten).
     int Vorausblick = 8;
+    // Of those, the few the look ahead rates best are played out to the end this many times
+    // each, every move by the table, on the same throws for each (0: the look ahead decides).
+    int Endrunde = 0;
+    int Ausspielungen = 200;
+    double Mischung = 0;           // EXPERIMENT weight of the look ahead beside the play-outs
+    bool Nach_Faustregel = false;  // EXPERIMENT play-outs by the rule of thumb
     // The table to ask; none: the one read from its file on the first question.
     const Wertetafel* Tafel = nullptr;
     // Play out games instead (as without a table), with the settings below.

@@ -63,4 +63,10 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
 // answered by its best move by the table and its curves; the chances as the table gives them.
 Chancen Vorausschauen(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau);
 
+// Plays the game on from a board on which a throw is due, every move the best by the table as it
+// gives its chances (as it learnt to play), the throws from the seed: game k of every candidate
+// sees the same throws for as long as its columns allow, so candidates are compared on equal
+// luck.
+Spielausgang Ausspielen(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, std::uint64_t Saat);
+
 Zelle Zelle_aus_Bit(int Bit);

@@ -85,8 +85,27 @@ public:
     Chancen Geeicht(Chancen c) const;
 
 private:
+    friend class Brettbewertung;
     std::vector<float> Alle_Zahlen() const;
     std::vector<float> m_werte;  // entry i: [2 i] winning, [2 i + 1] losing
+};
+
+// The values of the boards one move leads to from one board: a move changes few cells (its stones,
+// and above each the cell that comes into reach and the one above that), so only the windows
+// through those are read again, a third of all or less. The same values as Schaetzen, up to the
+// order in which the floats are added.
+class Brettbewertung {
+public:
+    Brettbewertung(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau);
+    // The value with red stones added at the bits a and, when not negative, b (b resting on the
+    // board after a).
+    Chancen Mit(int a, int b) const;
+
+private:
+    const Wertetafel& m_tafel;
+    std::array<std::uint8_t, Bitzahl> m_zelle{};
+    Merkmale m_merkmale{};
+    float m_gewinn = 0, m_verlust = 0;
 };
 
 // FNV-1a over bytes: a damaged byte anywhere changes it.

@@ -198,6 +198,29 @@ TEST(Vorausschauen, ZaehltGewonneneVerloreneUndRemisEnden) {
     EXPECT_EQ(Endchancen(Spielausgang::remis).Verlust, 0.0F);
 }
 
+// The shortcut that reads again only the windows a move touches gives what reading the whole
+// board gives, for every move on boards from real games, the shipped table's entries behind it
+// (a cell whose kind the shortcut forgets to change shows as a different value).
+TEST(Brettbewertung, GleichtSchaetzenFuerJedenZug) {
+    const Wertetafel* T = Wertetafel_des_Beraters();
+    ASSERT_NE(T, nullptr) << Wertetafel_Hinweis();
+    int Geprueft = 0;
+    std::vector<Zugfolge> Zuege;
+    for (const Spielzustand& Z : Stellungen(4, 23)) {
+        if (!Z.Spieler || Z.Zweiter_Zug) continue;
+        const Bitbrett Rot = Z.Feld_Spieler.Bits(), Blau = Z.Feld_Wuerfel.Bits();
+        const Brettbewertung B(*T, Rot, Blau);
+        Zuege_sammeln(Rot, Blau, -1, Zuege);
+        for (const Zugfolge& f : Zuege) {
+            const Chancen Voll = T->Schaetzen(f.Rot, Blau), Kurz = B.Mit(f.Erster, f.Zweiter);
+            ASSERT_NEAR(Kurz.Gewinn, Voll.Gewinn, 1e-4) << f.Erster << " " << f.Zweiter;
+            ASSERT_NEAR(Kurz.Verlust, Voll.Verlust, 1e-4) << f.Erster << " " << f.Zweiter;
+            ++Geprueft;
+        }
+    }
+    EXPECT_GT(Geprueft, 500);
+}
+
 // --- The table's file --------------------------------------------------------------------------
 
 std::vector<char> Lesen(const std::filesystem::path& d) {
