@@ -90,8 +90,24 @@ int Partie(std::uint64_t Saat, const Spieler& Wer,
     return a == Spielausgang::gewonnen ? 1 : a == Spielausgang::verloren ? -1 : 0;
 }
 
+// EXPERIMENT: a table of its own from VARNEL_TAFEL.
+const Wertetafel* Eigene_Tafel() {
+    static const Wertetafel* t = []() -> const Wertetafel* {
+        const char* d = std::getenv("VARNEL_TAFEL");
+        if (!d) return nullptr;
+        static Wertetafel w;
+        if (auto f = w.Laden(d)) {
+            std::fprintf(stderr, "%s\n", f->c_str());
+            std::exit(1);
+        }
+        return &w;
+    }();
+    return t;
+}
+
 // EXPERIMENT: settings from VARNEL_RAT, e.g. "v=8 e=3 a=200 m=0.3".
 void Anpassen(Beratung& E) {
+    E.Tafel = Eigene_Tafel();
     const char* t = std::getenv("VARNEL_RAT");
     if (!t) return;
     std::string s(t);
