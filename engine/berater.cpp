@@ -369,73 +369,6 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
         r.Abgebrochen = true;
         return r;
     }
-    if (E.Endrunde > 0 && E.Ausspielungen > 0 && !Gestoppt) {
-        std::vector<std::size_t> Runde;
-        for (std::size_t i : Rang)
-            if (Fertig[i] && Zuege[i].Ende == Spielausgang::offen) Runde.push_back(i);
-        std::stable_sort(Runde.begin(), Runde.end(), [&](std::size_t a, std::size_t b) {
-            return Genau[a].Wert() > Genau[b].Wert();
-        });
-        if (Runde.size() > static_cast<std::size_t>(E.Endrunde))
-            Runde.resize(static_cast<std::size_t>(E.Endrunde));
-        if (Runde.size() >= 2) {
-            constexpr int Stueck = 8;
-            struct Teil {
-                std::size_t Wer;
-                int Von, Bis;
-                Zaehler Ergebnis;
-            };
-            std::vector<Teil> Teile;
-            for (std::size_t w = 0; w < Runde.size(); ++w)
-                for (int v = 0; v < E.Ausspielungen; v += Stueck)
-                    Teile.push_back({w, v, std::min(v + Stueck, E.Ausspielungen), {}});
-            std::vector<Spielzustand> Danach(Runde.size());
-            if (E.Nach_Faustregel) {
-                Tisch Tt;
-                for (std::size_t w = 0; w < Runde.size(); ++w) {
-                    Tt.Zug_setzen(Z, Zug_aus(Zuege[Runde[w]]));
-                    Danach[w] = Tt.Zustand();
-                }
-            }
-            std::atomic<std::size_t> Naechstes{0};
-            std::atomic<bool> Halt_gesehen{false};
-            auto Spielen = [&] {
-                Tisch Tt;
-                for (std::size_t i; (i = Naechstes.fetch_add(1)) < Teile.size();) {
-                    Teil& t = Teile[i];
-                    const Zugfolge& f = Zuege[Runde[t.Wer]];
-                    for (int k = t.Von; k < t.Bis; ++k) {
-                        if (Halt.stop_requested()) {
-                            Halt_gesehen = true;
-                            return;
-                        }
-                        t.Ergebnis.Zaehlen(
-                            E.Nach_Faustregel
-                                ? Tt.Zu_Ende_spielen(Danach[t.Wer], Saat_fuer(E.Saat, k))
-                                : Ausspielen(T, f.Rot, Blau, Saat_fuer(E.Saat, k)));
-                    }
-                }
-            };
-            {
-                std::vector<std::jthread> Helfer;
-                for (int f = 1; f < E.Faeden; ++f) Helfer.emplace_back(Spielen);
-                Spielen();
-            }
-            if (!Halt_gesehen) {
-                std::vector<Zaehler> Je(Runde.size());
-                for (const Teil& t : Teile) Je[t.Wer] += t.Ergebnis;
-                std::size_t b = 0;
-                auto W = [&](std::size_t w) {
-                    return (1 - E.Mischung) * Je[w].Wert() + E.Mischung * Genau[Runde[w]].Wert();
-                };
-                for (std::size_t w = 1; w < Runde.size(); ++w)
-                    if (W(w) > W(b)) b = w;
-                // Only a move the play-outs prefer to the look ahead's own pick replaces it.
-                if (Genau[Runde[b]].Wert() > Genau[*Bester].Wert() || Runde[b] != *Bester)
-                    Bester = Runde[b];
-            }
-        }
-    }
     Rat r = Rat_aus(Zuege[*Bester], Genau[*Bester]);
     r.Abgebrochen = Gestoppt;
     return r;
@@ -480,6 +413,12 @@ const Wertetafel* Wertetafel_des_Beraters() {
 
 const std::string& Wertetafel_Hinweis() {
     return Tafel_laden().Hinweis;
+}
+
+Beratung Beratung_des_Tipps() {
+    Beratung E;
+    E.Simulieren = true;
+    return E;
 }
 
 Rat Berater_fragen(const Spielzustand& Z, const Beratung& E, std::stop_token Halt) {

@@ -33,12 +33,6 @@ struct Beratung {
     // Moves, those the table rates best, that are looked at throw by throw. The default answers
     // within 200 ms at the 95th percentile on two busy cores (bench/berater_bench.cpp, zeiten).
     int Vorausblick = 8;
-    // Of those, the few the look ahead rates best are played out to the end this many times
-    // each, every move by the table, on the same throws for each (0: the look ahead decides).
-    int Endrunde = 0;
-    int Ausspielungen = 200;
-    double Mischung = 0;           // EXPERIMENT weight of the look ahead beside the play-outs
-    bool Nach_Faustregel = false;  // EXPERIMENT play-outs by the rule of thumb
     // The table to ask; none: the one read from its file on the first question.
     const Wertetafel* Tafel = nullptr;
     // Play out games instead (as without a table), with the settings below.
@@ -68,6 +62,12 @@ struct Rat {
     // table alone (or on the rule of thumb alone, with all chances 0, when no game was finished).
     bool Abgebrochen = false;
 };
+
+// The settings the hint asks with (ui/main/tipp.h), and so the advisor the benchmarks measure
+// as the hint (bench/berater_bench.cpp): the simulated games. On the strength bench they still
+// win more often than the value table's look ahead (64% against 60 to 61% of 1000 games), though
+// the look ahead answers in a fraction of their time and states chances that hold.
+Beratung Beratung_des_Tipps();
 
 // Deterministic: the same state and settings give the same advice, whatever the number of
 // threads and however they are scheduled.

@@ -113,7 +113,7 @@ Chancen Zugchancen(const Wertetafel& Tafel, const Zugfolge& z, Bitbrett Blau) {
 }
 
 Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbrett* Rot_danach,
-                   Spielausgang* Ende, bool Geeicht) {
+                   Spielausgang* Ende, bool Geeicht, bool Ganz_lesen) {
     auto Wert = [&](Chancen c) { return Geeicht ? Tafel.Geeicht(c).Wert() : c.Wert(); };
     const Bitbrett Belegt = Rot | Blau;
     const Bitbrett Frei = Setzbar(Belegt);
@@ -159,7 +159,7 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
             }
             if (((Frei >> z) & 1U) != 0 && z < a) continue;
             const Bitbrett R2 = Ra | (Eins << z);
-            const Chancen c2 = Bewertung.Mit(a, z);
+            const Chancen c2 = Ganz_lesen ? Tafel.Schaetzen(R2, Blau) : Bewertung.Mit(a, z);
             if (!Gefunden || Wert(c2) > Wert(Beste)) {
                 Beste = c2;
                 Gefunden = true;
@@ -187,23 +187,4 @@ Chancen Vorausschauen(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau) {
         v += w.Gewicht * static_cast<double>(std::clamp(c.Verlust, 0.0F, 1.0F));
     }
     return {static_cast<float>(g / Wurfgewicht_gesamt), static_cast<float>(v / Wurfgewicht_gesamt)};
-}
-
-Spielausgang Ausspielen(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, std::uint64_t Saat) {
-    // The 216 faces, each as its set of columns.
-    static const std::array<std::array<std::uint8_t, 3>, Wurfgewicht_gesamt> Seiten = [] {
-        std::array<std::array<std::uint8_t, 3>, Wurfgewicht_gesamt> a{};
-        std::size_t k = 0;
-        for (const Wurfmenge& m : Wurfmengen())
-            for (int i = 0; i < m.Gewicht; ++i) a[k++] = m.Spalten;
-        return a;
-    }();
-    for (std::uint64_t n = 1;; ++n) {
-        const std::uint64_t r = Mischen(Saat + n * 0x9E3779B97F4A7C15ULL);
-        const auto& w = Seiten[static_cast<std::size_t>((r >> 32) * Wurfgewicht_gesamt >> 32)];
-        if (const Spielausgang e = Abwerfen(Rot, Blau, w); e != Spielausgang::offen) return e;
-        Spielausgang Ende = Spielausgang::offen;
-        Bester_Zug(Tafel, Rot, Blau, &Rot, &Ende);
-        if (Ende != Spielausgang::offen) return Ende;
-    }
 }

@@ -13,7 +13,7 @@ constexpr char Marke[8] = {'V', 'A', 'R', 'N', 'T', 'A', 'F', 'L'};
 constexpr std::uint32_t Format = 2;
 
 struct Fensterplan {
-    std::array<std::uint8_t, 6> Zellen{};  // bits of the cells, the fifth unused for a four
+    std::array<std::uint8_t, 5> Zellen{};  // bits of the cells, the fifth unused for a four
     int Laenge = 0;
     std::uint32_t Anfang = 0;  // first entry of the window's group
 };
@@ -47,31 +47,6 @@ void Gruppen_anlegen(std::vector<Fensterplan>& Plan, std::uint32_t& Naechster) {
     }
 }
 
-#ifdef VARNEL_RECHTECKE
-template <int h, int b>
-void Rechtecke_anlegen(std::vector<Fensterplan>& Plan, std::uint32_t& Naechster) {
-    std::uint32_t Groesse = 1;
-    for (int i = 0; i < h * b; ++i) Groesse *= Zellarten;
-    for (int z = 1; z + h - 1 <= Brettgroesse; ++z) {
-        const std::uint32_t Anfang = Naechster;
-        Naechster += Groesse;
-        for (int s = 1; s + b - 1 <= Brettgroesse; ++s) {
-            Bitbrett Maske = 0;
-            for (int i = 0; i < h; ++i)
-                for (int j = 0; j < b; ++j) Maske |= Eins << Raster::Bit(z + i, s + j);
-            Fensterplan p;
-            p.Laenge = h * b;
-            p.Anfang = Anfang;
-            int k = 0;
-            for (Bitbrett m = Maske; m != 0; m &= m - 1)
-                p.Zellen[static_cast<std::size_t>(k++)] =
-                    static_cast<std::uint8_t>(Niedrigstes_Bit(m));
-            Plan.push_back(p);
-        }
-    }
-}
-#endif
-
 struct Bauplan {
     std::vector<Fensterplan> Fenster;
     std::uint32_t Eintraege = 0;  // without the constants
@@ -82,10 +57,6 @@ const Bauplan& Plan() {
         Bauplan b;
         Gruppen_anlegen<Rote_Reihe>(b.Fenster, b.Eintraege);
         Gruppen_anlegen<Blaue_Reihe>(b.Fenster, b.Eintraege);
-#ifdef VARNEL_RECHTECKE
-        Rechtecke_anlegen<2, 3>(b.Fenster, b.Eintraege);
-        Rechtecke_anlegen<3, 2>(b.Fenster, b.Eintraege);
-#endif
         return b;
     }();
     return p;
@@ -112,19 +83,6 @@ std::uint32_t Index(const Fensterplan& p, const std::array<std::uint8_t, Bitzahl
     return p.Anfang + k;
 }
 
-#ifdef VARNEL_STUFEN
-constexpr int Stufen = VARNEL_STUFEN;
-std::uint32_t Stufenanfang(int Steine) {
-    return static_cast<std::uint32_t>(std::min(Stufen - 1, Steine * Stufen / 66)) *
-           Plan().Eintraege;
-}
-#else
-constexpr int Stufen = 1;
-std::uint32_t Stufenanfang(int) {
-    return 0;
-}
-#endif
-
 void Setzen_je_Bit(Bitbrett b, std::uint8_t Art, std::array<std::uint8_t, Bitzahl>& Zelle) {
     for (; b != 0; b &= b - 1) Zelle[static_cast<std::size_t>(Niedrigstes_Bit(b))] = Art;
 }
@@ -147,7 +105,7 @@ float Eichkurve::operator()(float p) const {
 }
 
 std::size_t Wertetafel::Eintraege() {
-    return Stufen * Plan().Eintraege + 1;
+    return Plan().Eintraege + 1;
 }
 
 Wertetafel::Wertetafel() : m_werte(2 * Eintraege(), 0.0F) {}
@@ -162,31 +120,25 @@ void Wertetafel::Merkmale_lesen(Bitbrett Rot, Bitbrett Blau, Merkmale& m) {
     Setzen_je_Bit(Rot, 3, Zelle);
     Setzen_je_Bit(Blau, 4, Zelle);
     const auto& F = Plan().Fenster;
-    const std::uint32_t s = Stufenanfang(Steinzahl(Belegt));
-    for (std::size_t i = 0; i < F.size(); ++i) m[i] = s + Index(F[i], Zelle);
+    for (std::size_t i = 0; i < F.size(); ++i) m[i] = Index(F[i], Zelle);
 }
 
 Brettbewertung::Brettbewertung(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau)
-    : m_tafel(Tafel), m_rot(Rot), m_blau(Blau) {
+    : m_tafel(Tafel) {
     const Bitbrett Belegt = Rot | Blau;
-    m_steine = Steinzahl(Belegt);
-    m_stufe = Stufenanfang(m_steine + 2);
     const Bitbrett Offen = Setzbar(Belegt);
     Setzen_je_Bit((Offen >> 10) & Ganzes_Brett & ~Belegt, 1, m_zelle);
     Setzen_je_Bit(Offen, 2, m_zelle);
     Setzen_je_Bit(Rot, 3, m_zelle);
     Setzen_je_Bit(Blau, 4, m_zelle);
     const auto& F = Plan().Fenster;
-    for (std::size_t i = 0; i < F.size(); ++i) m_merkmale[i] = m_stufe + Index(F[i], m_zelle);
+    for (std::size_t i = 0; i < F.size(); ++i) m_merkmale[i] = Index(F[i], m_zelle);
     const Chancen c = Tafel.Schaetzen(m_merkmale);
     m_gewinn = c.Gewinn;
     m_verlust = c.Verlust;
 }
 
 Chancen Brettbewertung::Mit(int a, int b) const {
-    // A board of another stage reads other entries throughout.
-    if (Stufenanfang(m_steine + (b >= 0 ? 2 : 1)) != m_stufe)
-        return m_tafel.Schaetzen(m_rot | (Eins << a) | (b >= 0 ? Eins << b : 0), m_blau);
     std::array<std::uint8_t, Bitzahl> Zelle = m_zelle;
     const auto& Durch = Fenster_durch_Zelle();
     Fenstermaske Neu{};
@@ -207,7 +159,7 @@ Chancen Brettbewertung::Mit(int a, int b) const {
     for (std::size_t k = 0; k < Neu.size(); ++k) {
         for (std::uint64_t r = Neu[k]; r != 0; r &= r - 1) {
             const std::size_t i = 64 * k + static_cast<std::size_t>(std::countr_zero(r));
-            const std::uint32_t Alt = m_merkmale[i], Jetzt = m_stufe + Index(F[i], Zelle);
+            const std::uint32_t Alt = m_merkmale[i], Jetzt = Index(F[i], Zelle);
             dg += w[2 * Jetzt] - w[2 * Alt];
             dv += w[2 * Jetzt + 1] - w[2 * Alt + 1];
         }

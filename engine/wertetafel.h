@@ -38,11 +38,7 @@ struct Chancen {
 };
 
 inline constexpr int Zellarten = 5;
-#ifdef VARNEL_RECHTECKE
-inline constexpr int Fenster_je_Brett = 140 + 180 + 56 + 56;  // EXPERIMENT: and 2x3, 3x2
-#else
 inline constexpr int Fenster_je_Brett = 140 + 180;  // windows of five, then of four
-#endif
 
 // Where a board's windows read their entries: one index per window.
 using Merkmale = std::array<std::uint32_t, Fenster_je_Brett>;
@@ -107,9 +103,6 @@ public:
 
 private:
     const Wertetafel& m_tafel;
-    Bitbrett m_rot, m_blau;
-    int m_steine = 0;
-    std::uint32_t m_stufe = 0;  // first entry of the stage the boards after a pair are in
     std::array<std::uint8_t, Bitzahl> m_zelle{};
     Merkmale m_merkmale{};
     float m_gewinn = 0, m_verlust = 0;

@@ -3,6 +3,8 @@
 //
 //     berater_lernen PARTIEN SAAT DATEI      learns a table from nothing and writes it
 //     berater_lernen eichen DATEI PARTIEN     measures the table's curves and writes them in
+//     berater_lernen pruefen DATEI            the share of 4,000 games the table wins on its own,
+//                                             each move the best by the table (no look ahead)
 //
 // Temporal-difference learning on the boards after the player's move: each such board's value is
 // moved towards the value of the board after the next move, or towards the end the throw between
@@ -67,55 +69,13 @@ Spielausgang Partie(Wertetafel& T, Saat_Zufall& Z, float Schritt) {
         }
         Bitbrett Danach = Rot;
         Spielausgang Ende = Spielausgang::offen;
-        const Chancen c = Bester_Zug(T, Rot, Blau, &Danach, &Ende);
+        const Chancen c = Bester_Zug(T, Rot, Blau, &Danach, &Ende, false, true);
         if (Hat_vorher && Schritt > 0) T.Lernen(Vorher, c, Schritt);
         if (Ende != Spielausgang::offen) return Ende;
         Rot = Danach;
         Wertetafel::Merkmale_lesen(Rot, Blau, Vorher);
         Hat_vorher = true;
     }
-}
-
-// One game from the empty board that learns at its end by TD(lambda): each board after a move is
-// moved towards the mix of the next board's value, as the game saw it, and what came after.
-Spielausgang Partie_lambda(Wertetafel& T, Saat_Zufall& Z, float Schritt, float Lambda) {
-    static const auto Alle = Wuerfe();
-    Bitbrett Rot = 0, Blau = 0;
-    thread_local std::vector<Merkmale> Bretter;
-    thread_local std::vector<Chancen> Naechste;  // the value of the board after the next move
-    Bretter.clear();
-    Naechste.clear();
-    Spielausgang Ausgang;
-    for (;;) {
-        const auto& w = Alle[static_cast<std::size_t>(216 * Z.Ziehen())];
-        if (const Spielausgang e = Abwerfen(Rot, Blau, w); e != Spielausgang::offen) {
-            Ausgang = e;
-            if (!Bretter.empty()) Naechste.push_back(Endchancen(e));
-            break;
-        }
-        Bitbrett Danach = Rot;
-        Spielausgang Ende = Spielausgang::offen;
-        const Chancen c = Bester_Zug(T, Rot, Blau, &Danach, &Ende);
-        if (!Bretter.empty()) Naechste.push_back(c);
-        if (Ende != Spielausgang::offen) {
-            Ausgang = Ende;
-            break;
-        }
-        Rot = Danach;
-        Bretter.emplace_back();
-        Wertetafel::Merkmale_lesen(Rot, Blau, Bretter.back());
-    }
-    // Backwards: the last board's target is the end; each earlier one mixes.
-    Chancen Ziel{};
-    for (std::size_t i = Bretter.size(); i-- > 0;) {
-        if (i + 1 == Bretter.size())
-            Ziel = Naechste[i];
-        else
-            Ziel = {(1 - Lambda) * Naechste[i].Gewinn + Lambda * Ziel.Gewinn,
-                    (1 - Lambda) * Naechste[i].Verlust + Lambda * Ziel.Verlust};
-        T.Lernen(Bretter[i], Ziel, Schritt);
-    }
-    return Ausgang;
 }
 
 Ergebnis Pruefen(Wertetafel& T, int Partien) {
@@ -300,15 +260,15 @@ int main(int argc, char** argv) {
                     E.Gewonnen / 40.0, E.Remis / 40.0, E.Verloren / 40.0);
         return 0;
     }
-    if (argc != 4 && argc != 5) {
+    if (argc != 4) {
         std::fprintf(stderr,
-                     "usage: berater_lernen PARTIEN SAAT DATEI [LAMBDA]\n"
-                     "       berater_lernen eichen DATEI PARTIEN\n");
+                     "usage: berater_lernen PARTIEN SAAT DATEI\n"
+                     "       berater_lernen eichen DATEI PARTIEN\n"
+                     "       berater_lernen pruefen DATEI\n");
         return 2;
     }
     const long Partien = std::atol(argv[1]);
     const std::uint64_t Saat = std::strtoull(argv[2], nullptr, 0);
-    const float Lambda = argc == 5 ? std::strtof(argv[4], nullptr) : 0.0F;
     Wertetafel T;
     Saat_Zufall Z(Saat);
     // The step per entry: a whole board moves by the share below of its error, as every window
@@ -321,10 +281,7 @@ int main(int argc, char** argv) {
                                : Anteil < 0.7F ? Je_Brett[1]
                                                : Je_Brett[2]) /
                               (Fenster_je_Brett + 1);
-        if (Lambda > 0)
-            Partie_lambda(T, Z, Schritt, Lambda);
-        else
-            Partie(T, Z, Schritt);
+        Partie(T, Z, Schritt);
         if (k % 100000 == 0 || k == Partien) {
             const Ergebnis E = Pruefen(T, 2000);
             const double s =
