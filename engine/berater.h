@@ -51,22 +51,24 @@ struct Beratung {
 struct Rat {
     bool Gueltig = false;  // false while a throw is due: there is nothing to advise
     Zug Vorschlag;
-    // Estimated chances of the advised move, from the table's look ahead through its curves or
-    // from its simulated games (exact when the move ends the game at once); they add up to 1.
+    // Estimated chances of the advised move, from the table's look ahead through its curves
+    // (also when the simulated games chose the move), from the simulated games only without a
+    // table, exact when the move ends the game at once; they add up to 1.
     double Gewinn = 0;
     double Remis = 0;
     double Verlust = 0;
-    int Simulationen = 0;  // games behind these chances; 0 when the move ends the game or
-                           // when the chances come from the table
+    int Simulationen = 0;  // simulated games behind the choice; 0 when the move ends the game
+                           // or when the table's look ahead chose it
     // Stopped early: the advice is the best found so far and may rest on few games or on the
     // table alone (or on the rule of thumb alone, with all chances 0, when no game was finished).
     bool Abgebrochen = false;
 };
 
 // The settings the hint asks with (ui/main/tipp.h), and so the advisor the benchmarks measure
-// as the hint (bench/berater_bench.cpp): the simulated games. On the strength bench they still
-// win more often than the value table's look ahead (64% against 60 to 61% of 1000 games), though
-// the look ahead answers in a fraction of their time and states chances that hold.
+// as the hint (bench/berater_bench.cpp): the simulated games choose the move, and the table's look
+// ahead states its chances. On the strength bench the simulated games still win more often than
+// the look ahead's own choice (64% against 60 to 61% of 1000 games), though the look ahead
+// answers in a fifth of their time.
 Beratung Beratung_des_Tipps();
 
 // Deterministic: the same state and settings give the same advice, whatever the number of
