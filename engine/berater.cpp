@@ -376,8 +376,8 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
 
 // The simulated games are played by the rule of thumb, which plays weaker than the advisor: the
 // share they win understates the chances of the move they choose, by 4 to 9 points on the
-// strength bench. The table's look ahead at that move, through its curves, states them as they
-// have been seen to come out.
+// strength bench. The table's look ahead at that move, through its curves and the hint's, states
+// them as they have been seen to come out.
 void Chancen_der_Tafel(const Wertetafel& T, const Spielzustand& Z, Rat& r) {
     const Bitbrett Blau = Z.Feld_Wuerfel.Bits();
     const int Erster = Z.Zweiter_Zug ? Raster::Bit(Z.Zug1_Zeile, Z.Zug1_Spalte) : -1;
@@ -389,7 +389,7 @@ void Chancen_der_Tafel(const Wertetafel& T, const Spielzustand& Z, Rat& r) {
                             (z.Zweiter && r.Vorschlag.Zweiter && z.Erster == *r.Vorschlag.Zweiter &&
                              *z.Zweiter == r.Vorschlag.Erster);
         if (!Gleich || f.Ende != Spielausgang::offen) continue;
-        const Rat t = Rat_aus(f, Geeicht(T, Vorausschauen(T, f.Rot, Blau)));
+        const Rat t = Rat_aus(f, T.Tipp_geeicht(Geeicht(T, Vorausschauen(T, f.Rot, Blau))));
         r.Gewinn = t.Gewinn;
         r.Remis = t.Remis;
         r.Verlust = t.Verlust;

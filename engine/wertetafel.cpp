@@ -10,7 +10,7 @@
 namespace {
 
 constexpr char Marke[8] = {'V', 'A', 'R', 'N', 'T', 'A', 'F', 'L'};
-constexpr std::uint32_t Format = 2;
+constexpr std::uint32_t Format = 3;
 
 struct Fensterplan {
     std::array<std::uint8_t, 5> Zellen{};  // bits of the cells, the fifth unused for a four
@@ -206,9 +206,15 @@ Chancen Wertetafel::Geeicht(Chancen c) const {
             Verlust_eichung(std::clamp(c.Verlust, 0.0F, 1.0F))};
 }
 
+Chancen Wertetafel::Tipp_geeicht(Chancen c) const {
+    return {Tipp_gewinn_eichung(std::clamp(c.Gewinn, 0.0F, 1.0F)),
+            Tipp_verlust_eichung(std::clamp(c.Verlust, 0.0F, 1.0F))};
+}
+
 std::vector<float> Wertetafel::Alle_Zahlen() const {
     std::vector<float> a = m_werte;
-    for (const Eichkurve* k : {&Gewinn_eichung, &Verlust_eichung}) {
+    for (const Eichkurve* k :
+         {&Gewinn_eichung, &Verlust_eichung, &Tipp_gewinn_eichung, &Tipp_verlust_eichung}) {
         a.insert(a.end(), k->x.begin(), k->x.end());
         a.insert(a.end(), k->y.begin(), k->y.end());
     }
@@ -240,22 +246,25 @@ std::optional<std::string> Wertetafel::Laden(const std::filesystem::path& Datei)
     std::ifstream i(Datei, std::ios::binary);
     if (!i) return "cannot open " + Datei.string();
     const std::vector<char> d{std::istreambuf_iterator<char>(i), std::istreambuf_iterator<char>()};
-    const std::size_t Zahl = m_werte.size() + 4 * Eichkurve::Punkte;
+    const std::uint32_t Fassung = d.size() >= Kopfgroesse ? Lesen_aus<std::uint32_t>(d, 8) : 0;
+    const std::size_t Kurven = Fassung == 2 ? 2 : 4;
+    const std::size_t Zahl = m_werte.size() + Kurven * 2 * Eichkurve::Punkte;
     const std::size_t Soll = Kopfgroesse + Zahl * sizeof(float);
     if (d.size() != Soll)
         return Datei.string() + " holds " + std::to_string(d.size()) + " bytes, not " +
                std::to_string(Soll);
-    if (std::memcmp(d.data(), Marke, sizeof Marke) != 0 ||
-        Lesen_aus<std::uint32_t>(d, 8) != Format || Lesen_aus<std::uint32_t>(d, 12) != Zahl)
+    if (std::memcmp(d.data(), Marke, sizeof Marke) != 0 || (Fassung != 2 && Fassung != Format) ||
+        Lesen_aus<std::uint32_t>(d, 12) != Zahl)
         return Datei.string() + " is not a value table of this format";
     const auto* Werte = reinterpret_cast<const unsigned char*>(d.data() + Kopfgroesse);
     if (Pruefsumme_von(Werte, Zahl * sizeof(float)) != Lesen_aus<std::uint64_t>(d, 16))
         return Datei.string() + " is damaged (checksum)";
     std::vector<float> w(Zahl);
     std::memcpy(w.data(), Werte, Zahl * sizeof(float));
-    std::array<Eichkurve, 2> k;
+    std::array<Eichkurve, 4> k;
     auto p = w.begin() + static_cast<std::ptrdiff_t>(m_werte.size());
-    for (Eichkurve& e : k) {
+    for (std::size_t n = 0; n < Kurven; ++n) {
+        Eichkurve& e = k[n];
         for (float* z : {e.x.data(), e.y.data()}) {
             std::copy(p, p + Eichkurve::Punkte, z);
             p += Eichkurve::Punkte;
@@ -267,6 +276,8 @@ std::optional<std::string> Wertetafel::Laden(const std::filesystem::path& Datei)
     m_werte = std::move(w);
     Gewinn_eichung = k[0];
     Verlust_eichung = k[1];
+    Tipp_gewinn_eichung = k[2];
+    Tipp_verlust_eichung = k[3];
     return std::nullopt;
 }
 

@@ -59,7 +59,8 @@ public:
     static std::size_t Eintraege();
     // The file: an 8-byte mark, the format, the number of floats, the FNV-1a checksum of the
     // floats, then the floats (little-endian IEEE 754): the entries, then the x and the y of the
-    // winning curve, then those of the losing curve.
+    // winning curve, then those of the losing curve, then (format 3) those of the hint's winning
+    // and losing curves. A file of format 2 has no hint's curves: they are then y = x.
     static constexpr std::size_t Kopfgroesse = 8 + 4 + 4 + 8;
 
     // All zero: every board worth a draw.
@@ -83,6 +84,11 @@ public:
     // From the chances the advisor works out to those it states.
     Eichkurve Gewinn_eichung, Verlust_eichung;
     Chancen Geeicht(Chancen c) const;
+    // From the chances the look ahead states (through the curves above) for a move the simulated
+    // games chose to those the hint states: the simulated games choose better moves than the
+    // look ahead in some positions, and those moves win more often than the table says.
+    Eichkurve Tipp_gewinn_eichung, Tipp_verlust_eichung;
+    Chancen Tipp_geeicht(Chancen c) const;
 
 private:
     friend class Brettbewertung;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -289,6 +290,40 @@ TEST(Wertetafel, BeschaedigteDateiWirdAbgelehnt) {
     }
     Wertetafel t;
     EXPECT_TRUE(t.Laden(std::filesystem::path(o.Pfad()) / "fehlt.gewichte").has_value());
+}
+
+// A file of the format before the hint's curves is still read whole, the hint's curves then the
+// line y = x; a file that claims that format with the hint's curves in it is refused.
+TEST(Wertetafel, AlteFassungOhneTippkurven) {
+    Temp_Ordner o;
+    const auto Neu = std::filesystem::path(o.Pfad()) / "neu.gewichte";
+    const auto Alt = std::filesystem::path(o.Pfad()) / "alt.gewichte";
+    Wertetafel t = Etwas_gelernt();
+    t.Gewinn_eichung.y[3] = 0.4F;
+    t.Tipp_gewinn_eichung.y[3] = 0.35F;
+    ASSERT_TRUE(t.Speichern(Neu));
+    std::vector<char> b = Lesen(Neu);
+    const std::size_t Ohne = 2 * Wertetafel::Eintraege() + 4 * Eichkurve::Punkte;
+    b.resize(Wertetafel::Kopfgroesse + Ohne * sizeof(float));
+    const std::uint32_t Fassung = 2, Zahl = static_cast<std::uint32_t>(Ohne);
+    const std::uint64_t Summe =
+        Pruefsumme_von(reinterpret_cast<const unsigned char*>(b.data() + Wertetafel::Kopfgroesse),
+                       Ohne * sizeof(float));
+    std::memcpy(b.data() + 8, &Fassung, 4);
+    std::memcpy(b.data() + 12, &Zahl, 4);
+    std::memcpy(b.data() + 16, &Summe, 8);
+    Schreiben(Alt, b);
+    Wertetafel u;
+    ASSERT_EQ(u.Laden(Alt), std::nullopt);
+    EXPECT_EQ(u.Gewinn_eichung.y[3], 0.4F);
+    EXPECT_EQ(u.Tipp_gewinn_eichung.y[3], Eichkurve{}.y[3]);
+    EXPECT_EQ(u.Schaetzen(0, 0).Gewinn, t.Schaetzen(0, 0).Gewinn);
+
+    std::vector<char> c = Lesen(Neu);
+    std::memcpy(c.data() + 8, &Fassung, 4);
+    Schreiben(Alt, c);
+    Wertetafel v;
+    EXPECT_TRUE(v.Laden(Alt).has_value());
 }
 
 // The table in the repository passes its own checks: the advisor uses it, not the fallback.
