@@ -11,11 +11,16 @@
 // expected won minus lost is advised, the order of the score percentage (a draw counts half)
 // and of the money game alike, and the chances shown are those of that expectation.
 //
+// Or it plays the rest of the game many times over from each candidate (Simulieren), the player
+// by the rule of thumb (engine/faustregel.h), the dice from the advisor's own seed, through the
+// engine's own Stein_setzen and Wuerfeln, and advises the move that did best; the hint asks that
+// way (Beratung_des_Tipps). The chances of that move are then stated by the table's look ahead
+// at it, through curves measured on the hint's own games: the rule of thumb is the weaker
+// player, so the share of the simulated games won understates them.
+//
 // The table is read from its file on the first question, not before. When the file is missing
-// or does not pass its checks, the advisor says so once on the standard error and answers as it
-// did before the table: by playing the rest of the game many times over from each candidate,
-// the player by the rule of thumb (engine/faustregel.h), the dice from the advisor's own seed,
-// through the engine's own Stein_setzen and Wuerfeln. That way stays as Berater_simulieren.
+// or does not pass its checks, the advisor says so once on the standard error and answers by
+// simulated games alone, their chances their own. That way stays as Berater_simulieren.
 //
 // Nothing here touches a window; the advisor may run on any thread and is stopped through a
 // std::stop_token, which it looks at between two candidates or two simulated games.
