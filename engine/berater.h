@@ -36,15 +36,16 @@ class Wertetafel;
 
 struct Beratung {
     // Moves, those the table rates best, that are looked at throw by throw. The default answers
-    // within 200 ms at the 95th percentile on two busy cores (bench/berater_bench.cpp, zeiten).
+    // in 30 to 60 ms at the 95th percentile on two busy cores (bench/berater_bench.cpp, zeiten);
+    // every move (100) wins a point more on the strength bench in about twice the time.
     int Vorausblick = 8;
     // The table to ask; none: the one read from its file on the first question.
     const Wertetafel* Tafel = nullptr;
     // Play out games instead (as without a table), with the settings below.
     bool Simulieren = false;
 
-    // Simulated games in all, spread over the candidates. The default takes about 350 ms at the
-    // 95th percentile on two busy cores, well under 200 ms on idle ones.
+    // Simulated games in all, spread over the candidates. The default takes 110 to 150 ms at the
+    // 95th percentile on two busy cores, and up to 350 ms while builds run beside.
     int Simulationen = 6000;
     // Only this many of the candidate moves, those the rule of thumb rates best, are simulated
     // (0: all of them).
