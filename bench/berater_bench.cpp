@@ -6,23 +6,29 @@
 //           -DVARNEL_TESTS=OFF
 //     ninja -C build-bench berater_bench
 //     build-bench/bench/berater_bench                 answer times (Google Benchmark)
-//     build-bench/bench/berater_bench zeiten [Partien]
+//     build-bench/bench/berater_bench zeiten [Partien] [hint|table|simulating]
 //                                                     answer times over every position of
 //                                                     that many games, early, middle and late,
 //                                                     with two busy threads beside it: median,
-//                                                     95th percentile, slowest
-//     build-bench/bench/berater_bench staerke [Partien] [Simulationen] [Kandidaten]
+//                                                     95th percentile, slowest; of the settings
+//                                                     the hint asks with unless told otherwise
+//     build-bench/bench/berater_bench staerke [Partien] [Simulationen] [Kandidaten] [Spieler]
 //                                                     whole games by the random player, the
-//                                                     rule of thumb, the advisor's simulated
-//                                                     games and the advisor as the hint asks it,
-//                                                     side by side; then the advisor's stated
-//                                                     chances of winning against its wins
+//                                                     rule of thumb, the simulated games, the
+//                                                     value table's look ahead and the advisor
+//                                                     as the hint asks it, side by side; then
+//                                                     each advisor's stated chances of winning
+//                                                     against its wins. Spieler, e.g.
+//                                                     "rule,table", plays only those named
+//                                                     (random, rule, simulating, table, hint)
 //
-// The answer times use the advisor's default settings, on two threads. The strength run plays
-// every game with the same dice for all players (game k has seed k), two games at a time, each
-// advisor on one thread; the advisor with the hint's settings, the simulating one with 2000
-// simulated games per answer (Simulationen; 0 leaves it out, it is by far the slowest) over the
-// Kandidaten best moves by the rule of thumb.
+// The answer times use two threads. The strength run plays every game with the same dice for all
+// players (game k has seed k), two games at a time, each advisor on one thread; the simulating
+// one with 2000 simulated games per answer (Simulationen; 0 leaves it out) over the Kandidaten
+// best moves by the rule of thumb, the hint with its own settings (Beratung_des_Tipps).
+//
+// To try other settings of the table's look ahead, or another table, on the "table" row and in
+// "zeiten ... table": VARNEL_RAT="v=16" (Vorausblick) and VARNEL_TAFEL=path/to/file.gewichte.
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +95,41 @@ int Partie(std::uint64_t Saat, const Spieler& Wer,
     return a == Spielausgang::gewonnen ? 1 : a == Spielausgang::verloren ? -1 : 0;
 }
 
+// Another table than the advisor's own, from VARNEL_TAFEL, for the "table" row.
+const Wertetafel* Eigene_Tafel() {
+    static const Wertetafel* t = []() -> const Wertetafel* {
+        const char* d = std::getenv("VARNEL_TAFEL");
+        if (!d) return nullptr;
+        static Wertetafel w;
+        if (auto f = w.Laden(d)) {
+            std::fprintf(stderr, "%s\n", f->c_str());
+            std::exit(1);
+        }
+        return &w;
+    }();
+    return t;
+}
+
+// Settings of the "table" row from VARNEL_RAT, e.g. "v=16": v Vorausblick, s Simulieren (0 or
+// 1), n Simulationen.
+void Anpassen(Beratung& E) {
+    E.Tafel = Eigene_Tafel();
+    const char* t = std::getenv("VARNEL_RAT");
+    if (!t) return;
+    std::string s(t);
+    for (std::size_t i = 0; i + 2 < s.size() + 1;) {
+        const char k = s[i];
+        const std::size_t j = s.find(' ', i);
+        const std::string w =
+            s.substr(i + 2, j == std::string::npos ? std::string::npos : j - i - 2);
+        if (k == 'v') E.Vorausblick = std::atoi(w.c_str());
+        if (k == 's') E.Simulieren = w == "1";
+        if (k == 'n') E.Simulationen = std::atoi(w.c_str());
+        if (j == std::string::npos) break;
+        i = j + 1;
+    }
+}
+
 Zug Nach_Faustregel(const Spielzustand& Z, int) {
     return Faustregel(Z);
 }
@@ -150,9 +191,13 @@ BENCHMARK(BM_Faustregel_Partie);
 // Every position with a first stone due in games 1 to Partien played by the advisor itself,
 // asked again with the default settings (two threads) while two other threads keep both cores
 // busy: the hint's answer on a machine that is doing something else.
-int Zeiten(int Partien, bool Simulieren) {
-    Beratung Fuer_die_Zeit;
-    Fuer_die_Zeit.Simulieren = Simulieren;
+int Zeiten(int Partien, std::string_view Wie) {
+    Beratung Fuer_die_Zeit = Beratung_des_Tipps();
+    if (Wie == "table") {
+        Fuer_die_Zeit.Simulieren = false;
+        Anpassen(Fuer_die_Zeit);
+    }
+    if (Wie == "simulating") Fuer_die_Zeit.Simulieren = true;
     std::vector<Spielzustand> Stellungen;
     for (int k = 1; k <= Partien; ++k)
         Partie(static_cast<std::uint64_t>(k), [&](const Spielzustand& Z, int) {
@@ -180,9 +225,9 @@ int Zeiten(int Partien, bool Simulieren) {
     }
     Ende = true;
     std::printf(
-        "Answer times with the default settings, two other busy threads beside, over the "
-        "positions of %d games played by the advisor.\n\n",
-        Partien);
+        "Answer times of the %s on two threads, two other busy threads beside, over the "
+        "positions of %d games played by the table's look ahead.\n\n",
+        Fuer_die_Zeit.Simulieren ? "simulated games" : "table's look ahead", Partien);
     std::printf("%-22s %9s %9s %9s %9s\n", "stones on the board", "answers", "median", "95%",
                 "slowest");
     const char* Namen[] = {"early (up to 15)", "middle (16 to 35)", "late (36 and more)"};
@@ -302,7 +347,7 @@ void Eichung_drucken(const char* Name, const Eichung& E) {
     }
 }
 
-int Staerke(int Partien, int Simulationen, int Kandidaten) {
+int Staerke(int Partien, int Simulationen, int Kandidaten, std::string_view Wer_spielt) {
     auto Saat_aus = [](const Spielzustand& Z, int n) {
         return Z.Feld_Spieler.Bits() ^ (Z.Feld_Wuerfel.Bits() >> 7) ^ static_cast<std::uint64_t>(n);
     };
@@ -311,41 +356,46 @@ int Staerke(int Partien, int Simulationen, int Kandidaten) {
         Spieler Wer;
         bool Eichen;
     };
-    std::vector<Eintrag> Spielerliste = {
-        {"random", Zufallszug, false},
-        {"rule of thumb", Nach_Faustregel, false},
+    auto Beratend = [=](Beratung E) -> Spieler {
+        return [=](const Spielzustand& Z, int n) {
+            Beratung F = E;
+            F.Faeden = 1;
+            F.Saat = Saat_aus(Z, n);
+            const Rat r = Berater_fragen(Z, F);
+            Angesagt.push_back(r.Gewinn);
+            return r.Vorschlag;
+        };
     };
-    if (Simulationen > 0)
-        Spielerliste.push_back({"simulating",
-                                [=](const Spielzustand& Z, int n) {
-                                    Beratung E;
-                                    E.Simulieren = true;
-                                    E.Simulationen = Simulationen;
-                                    E.Kandidaten = Kandidaten;
-                                    E.Faeden = 1;
-                                    E.Saat = Saat_aus(Z, n);
-                                    const Rat r = Berater_fragen(Z, E);
-                                    Angesagt.push_back(r.Gewinn);
-                                    return r.Vorschlag;
-                                },
-                                true});
-    Spielerliste.push_back({"advisor",
-                            [=](const Spielzustand& Z, int n) {
-                                Beratung E;
-                                E.Faeden = 1;
-                                E.Saat = Saat_aus(Z, n);
-                                const Rat r = Berater_fragen(Z, E);
-                                Angesagt.push_back(r.Gewinn);
-                                return r.Vorschlag;
-                            },
-                            true});
+    auto Mit = [&](std::string_view Name) {
+        return Wer_spielt.empty() || Wer_spielt.find(Name) != std::string_view::npos;
+    };
+    std::vector<Eintrag> Spielerliste;
+    if (Mit("random")) Spielerliste.push_back({"random", Zufallszug, false});
+    if (Mit("rule")) Spielerliste.push_back({"rule of thumb", Nach_Faustregel, false});
+    if (Simulationen > 0 && Mit("simulating")) {
+        Beratung E;
+        E.Simulieren = true;
+        E.Simulationen = Simulationen;
+        E.Kandidaten = Kandidaten;
+        Spielerliste.push_back({"simulating", Beratend(E), true});
+    }
+    if (Mit("table")) {
+        Beratung E;
+        E.Simulieren = false;
+        Anpassen(E);
+        Spielerliste.push_back({"table", Beratend(E), true});
+    }
+    if (Mit("hint")) Spielerliste.push_back({"hint", Beratend(Beratung_des_Tipps()), true});
     const Wertetafel* T = Wertetafel_des_Beraters();
+    const Beratung Tipp = Beratung_des_Tipps();
     std::printf(
-        "%d games each, the same dice for every player; the advisor %s, looking %d moves a throw "
-        "ahead;\nthe simulating advisor with %d simulated games over at most %d candidates per "
-        "answer.\nShares with 95%% intervals (Wilson).\n\n",
-        Partien, T ? "with its value table" : "WITHOUT its value table (simulating)",
-        Beratung{}.Vorausblick, Simulationen, Kandidaten);
+        "%d games each, the same dice for every player. table: %s, looking %d moves a throw "
+        "ahead;\nsimulating: %d simulated games over at most %d candidates per answer; hint: the "
+        "settings the hint asks with (%s).\nShares with 95%% intervals (Wilson).\n\n",
+        Partien, T ? "the value table" : "NO value table (simulating instead)",
+        Beratung{}.Vorausblick, Simulationen, Kandidaten,
+        Tipp.Simulieren ? (std::to_string(Tipp.Simulationen) + " simulated games").c_str()
+                        : "the table's look ahead");
     std::printf("%-14s %-22s %-22s %-22s %s\n", "player", "won", "drawn", "lost", "seconds");
     std::vector<std::pair<const char*, Eichung>> Eichungen;
     for (const auto& [Name, Wer, Eichen] : Spielerliste) {
@@ -371,11 +421,10 @@ int main(int argc, char** argv) {
         const int Partien = argc >= 3 ? std::atoi(argv[2]) : 1000;
         const int Simulationen = argc >= 4 ? std::atoi(argv[3]) : 2000;
         const int Kandidaten = argc >= 5 ? std::atoi(argv[4]) : Beratung{}.Kandidaten;
-        return Staerke(Partien, Simulationen, Kandidaten);
+        return Staerke(Partien, Simulationen, Kandidaten, argc >= 6 ? argv[5] : "");
     }
     if (argc >= 2 && std::string_view(argv[1]) == "zeiten")
-        return Zeiten(argc >= 3 ? std::atoi(argv[2]) : 40,
-                      argc >= 4 && std::string_view(argv[3]) == "simulieren");
+        return Zeiten(argc >= 3 ? std::atoi(argv[2]) : 40, argc >= 4 ? argv[3] : "hint");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

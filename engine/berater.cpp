@@ -373,6 +373,29 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
     return r;
 }
 
+// The simulated games are played by the rule of thumb, which plays weaker than the advisor: the
+// share they win understates the chances of the move they choose, by 4 to 9 points on the
+// strength bench. The table's look ahead at that move, through its curves and the hint's, states
+// them as they have been seen to come out.
+void Chancen_der_Tafel(const Wertetafel& T, const Spielzustand& Z, Rat& r) {
+    const Bitbrett Blau = Z.Feld_Wuerfel.Bits();
+    const int Erster = Z.Zweiter_Zug ? Raster::Bit(Z.Zug1_Zeile, Z.Zug1_Spalte) : -1;
+    std::vector<Zugfolge> Zuege;
+    Zuege_sammeln(Z.Feld_Spieler.Bits(), Blau, Erster, Zuege);
+    for (const Zugfolge& f : Zuege) {
+        const Zug z = Zug_aus(f);
+        const bool Gleich = z == r.Vorschlag ||
+                            (z.Zweiter && r.Vorschlag.Zweiter && z.Erster == *r.Vorschlag.Zweiter &&
+                             *z.Zweiter == r.Vorschlag.Erster);
+        if (!Gleich || f.Ende != Spielausgang::offen) continue;
+        const Rat t = Rat_aus(f, T.Tipp_geeicht(Geeicht(T, Vorausschauen(T, f.Rot, Blau))));
+        r.Gewinn = t.Gewinn;
+        r.Remis = t.Remis;
+        r.Verlust = t.Verlust;
+        return;
+    }
+}
+
 struct Geladene_Tafel {
     std::optional<Wertetafel> Tafel;
     std::string Hinweis;
@@ -414,11 +437,18 @@ const std::string& Wertetafel_Hinweis() {
     return Tafel_laden().Hinweis;
 }
 
+Beratung Beratung_des_Tipps() {
+    Beratung E;
+    E.Simulieren = true;
+    return E;
+}
+
 Rat Berater_fragen(const Spielzustand& Z, const Beratung& E, std::stop_token Halt) {
     if (!Z.Spieler) return {};
-    if (!E.Simulieren) {
-        const Wertetafel* T = E.Tafel ? E.Tafel : Wertetafel_des_Beraters();
-        if (T) return Vorausschauend(*T, Z, E, Halt);
-    }
-    return Berater_simulieren(Z, E, std::move(Halt));
+    const Wertetafel* T = E.Tafel ? E.Tafel : Wertetafel_des_Beraters();
+    if (!E.Simulieren && T) return Vorausschauend(*T, Z, E, Halt);
+    Rat r = Berater_simulieren(Z, E, Halt);
+    if (T && r.Gueltig && r.Simulationen > 0 && !r.Abgebrochen && !Halt.stop_requested())
+        Chancen_der_Tafel(*T, Z, r);
+    return r;
 }

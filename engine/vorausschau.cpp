@@ -113,7 +113,7 @@ Chancen Zugchancen(const Wertetafel& Tafel, const Zugfolge& z, Bitbrett Blau) {
 }
 
 Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbrett* Rot_danach,
-                   Spielausgang* Ende, bool Geeicht) {
+                   Spielausgang* Ende, bool Geeicht, bool Ganz_lesen) {
     auto Wert = [&](Chancen c) { return Geeicht ? Tafel.Geeicht(c).Wert() : c.Wert(); };
     const Bitbrett Belegt = Rot | Blau;
     const Bitbrett Frei = Setzbar(Belegt);
@@ -137,7 +137,7 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
         Bestes_Ende = Spielausgang::remis;
         Bestes_Rot = Rot;
     };
-    Merkmale m;
+    const Brettbewertung Bewertung(Tafel, Rot, Blau);
     for (Bitbrett b = Frei; b != 0; b &= b - 1) {
         const int a = Niedrigstes_Bit(b);
         if (a < 10) {
@@ -159,8 +159,7 @@ Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbret
             }
             if (((Frei >> z) & 1U) != 0 && z < a) continue;
             const Bitbrett R2 = Ra | (Eins << z);
-            Wertetafel::Merkmale_lesen(R2, Blau, m);
-            const Chancen c2 = Tafel.Schaetzen(m);
+            const Chancen c2 = Ganz_lesen ? Tafel.Schaetzen(R2, Blau) : Bewertung.Mit(a, z);
             if (!Gefunden || Wert(c2) > Wert(Beste)) {
                 Beste = c2;
                 Gefunden = true;

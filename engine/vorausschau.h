@@ -56,8 +56,12 @@ inline Chancen Endchancen(Spielausgang e) {
 // The best move after a throw, with the first stone due, by the table alone. Rot_danach gets the
 // red stones after it (unchanged when the move ends the game). Geeicht: moves compared by their
 // chances through the table's curves (the advisor), not as the table gives them (its training).
+// Ganz_lesen: every board read whole (Merkmale_lesen), as when the shipped table was learnt;
+// the shortcut (Brettbewertung) adds the same numbers in another order, which may round
+// otherwise and so take another of two near-equal moves: the training keeps the whole reading, so
+// that its seed still gives the shipped table byte for byte.
 Chancen Bester_Zug(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau, Bitbrett* Rot_danach,
-                   Spielausgang* Ende, bool Geeicht = false);
+                   Spielausgang* Ende, bool Geeicht = false, bool Ganz_lesen = false);
 
 // The chances of a board on which a throw is due, looked one throw ahead: every throw, each
 // answered by its best move by the table and its curves; the chances as the table gives them.

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr char Marke[8] = {'V', 'A', 'R', 'N', 'T', 'A', 'F', 'L'};
-constexpr std::uint32_t Format = 2;
+constexpr std::uint32_t Format = 3;
 
 struct Fensterplan {
     std::array<std::uint8_t, 5> Zellen{};  // bits of the cells, the fifth unused for a four
@@ -62,6 +62,27 @@ const Bauplan& Plan() {
     return p;
 }
 
+// Per cell, the windows through it, as bits of a mask over all windows.
+using Fenstermaske = std::array<std::uint64_t, (Fenster_je_Brett + 63) / 64>;
+const std::array<Fenstermaske, Bitzahl>& Fenster_durch_Zelle() {
+    static const std::array<Fenstermaske, Bitzahl> a = [] {
+        std::array<Fenstermaske, Bitzahl> m{};
+        const auto& F = Plan().Fenster;
+        for (std::size_t i = 0; i < F.size(); ++i)
+            for (int j = 0; j < F[i].Laenge; ++j)
+                m[F[i].Zellen[static_cast<std::size_t>(j)]][i / 64] |= std::uint64_t{1} << (i % 64);
+        return m;
+    }();
+    return a;
+}
+
+std::uint32_t Index(const Fensterplan& p, const std::array<std::uint8_t, Bitzahl>& Zelle) {
+    std::uint32_t k = 0;
+    for (int j = p.Laenge - 1; j >= 0; --j)
+        k = k * Zellarten + Zelle[p.Zellen[static_cast<std::size_t>(j)]];
+    return p.Anfang + k;
+}
+
 void Setzen_je_Bit(Bitbrett b, std::uint8_t Art, std::array<std::uint8_t, Bitzahl>& Zelle) {
     for (; b != 0; b &= b - 1) Zelle[static_cast<std::size_t>(Niedrigstes_Bit(b))] = Art;
 }
@@ -99,13 +120,51 @@ void Wertetafel::Merkmale_lesen(Bitbrett Rot, Bitbrett Blau, Merkmale& m) {
     Setzen_je_Bit(Rot, 3, Zelle);
     Setzen_je_Bit(Blau, 4, Zelle);
     const auto& F = Plan().Fenster;
-    for (std::size_t i = 0; i < F.size(); ++i) {
-        const Fensterplan& p = F[i];
-        std::uint32_t k = 0;
-        for (int j = p.Laenge - 1; j >= 0; --j)
-            k = k * Zellarten + Zelle[p.Zellen[static_cast<std::size_t>(j)]];
-        m[i] = p.Anfang + k;
+    for (std::size_t i = 0; i < F.size(); ++i) m[i] = Index(F[i], Zelle);
+}
+
+Brettbewertung::Brettbewertung(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau)
+    : m_tafel(Tafel) {
+    const Bitbrett Belegt = Rot | Blau;
+    const Bitbrett Offen = Setzbar(Belegt);
+    Setzen_je_Bit((Offen >> 10) & Ganzes_Brett & ~Belegt, 1, m_zelle);
+    Setzen_je_Bit(Offen, 2, m_zelle);
+    Setzen_je_Bit(Rot, 3, m_zelle);
+    Setzen_je_Bit(Blau, 4, m_zelle);
+    const auto& F = Plan().Fenster;
+    for (std::size_t i = 0; i < F.size(); ++i) m_merkmale[i] = Index(F[i], m_zelle);
+    const Chancen c = Tafel.Schaetzen(m_merkmale);
+    m_gewinn = c.Gewinn;
+    m_verlust = c.Verlust;
+}
+
+Chancen Brettbewertung::Mit(int a, int b) const {
+    std::array<std::uint8_t, Bitzahl> Zelle = m_zelle;
+    const auto& Durch = Fenster_durch_Zelle();
+    Fenstermaske Neu{};
+    auto Setzen = [&](int Bit) {
+        // The stone, the cell above it now in reach, and the one above that one above a cell in
+        // reach.
+        for (int k = 0; k < 3 && Bit - 10 * k >= 0; ++k) {
+            const auto c = static_cast<std::size_t>(Bit - 10 * k);
+            Zelle[c] = static_cast<std::uint8_t>(3 - k);
+            for (std::size_t w = 0; w < Neu.size(); ++w) Neu[w] |= Durch[c][w];
+        }
+    };
+    Setzen(a);
+    if (b >= 0) Setzen(b);
+    const auto& F = Plan().Fenster;
+    const float* w = m_tafel.m_werte.data();
+    float dg = 0, dv = 0;
+    for (std::size_t k = 0; k < Neu.size(); ++k) {
+        for (std::uint64_t r = Neu[k]; r != 0; r &= r - 1) {
+            const std::size_t i = 64 * k + static_cast<std::size_t>(std::countr_zero(r));
+            const std::uint32_t Alt = m_merkmale[i], Jetzt = Index(F[i], Zelle);
+            dg += w[2 * Jetzt] - w[2 * Alt];
+            dv += w[2 * Jetzt + 1] - w[2 * Alt + 1];
+        }
     }
+    return {m_gewinn + dg, m_verlust + dv};
 }
 
 Chancen Wertetafel::Schaetzen(const Merkmale& m) const {
@@ -147,9 +206,15 @@ Chancen Wertetafel::Geeicht(Chancen c) const {
             Verlust_eichung(std::clamp(c.Verlust, 0.0F, 1.0F))};
 }
 
+Chancen Wertetafel::Tipp_geeicht(Chancen c) const {
+    return {Tipp_gewinn_eichung(std::clamp(c.Gewinn, 0.0F, 1.0F)),
+            Tipp_verlust_eichung(std::clamp(c.Verlust, 0.0F, 1.0F))};
+}
+
 std::vector<float> Wertetafel::Alle_Zahlen() const {
     std::vector<float> a = m_werte;
-    for (const Eichkurve* k : {&Gewinn_eichung, &Verlust_eichung}) {
+    for (const Eichkurve* k :
+         {&Gewinn_eichung, &Verlust_eichung, &Tipp_gewinn_eichung, &Tipp_verlust_eichung}) {
         a.insert(a.end(), k->x.begin(), k->x.end());
         a.insert(a.end(), k->y.begin(), k->y.end());
     }
@@ -181,22 +246,25 @@ std::optional<std::string> Wertetafel::Laden(const std::filesystem::path& Datei)
     std::ifstream i(Datei, std::ios::binary);
     if (!i) return "cannot open " + Datei.string();
     const std::vector<char> d{std::istreambuf_iterator<char>(i), std::istreambuf_iterator<char>()};
-    const std::size_t Zahl = m_werte.size() + 4 * Eichkurve::Punkte;
+    const std::uint32_t Fassung = d.size() >= Kopfgroesse ? Lesen_aus<std::uint32_t>(d, 8) : 0;
+    const std::size_t Kurven = Fassung == 2 ? 2 : 4;
+    const std::size_t Zahl = m_werte.size() + Kurven * 2 * Eichkurve::Punkte;
     const std::size_t Soll = Kopfgroesse + Zahl * sizeof(float);
     if (d.size() != Soll)
         return Datei.string() + " holds " + std::to_string(d.size()) + " bytes, not " +
                std::to_string(Soll);
-    if (std::memcmp(d.data(), Marke, sizeof Marke) != 0 ||
-        Lesen_aus<std::uint32_t>(d, 8) != Format || Lesen_aus<std::uint32_t>(d, 12) != Zahl)
+    if (std::memcmp(d.data(), Marke, sizeof Marke) != 0 || (Fassung != 2 && Fassung != Format) ||
+        Lesen_aus<std::uint32_t>(d, 12) != Zahl)
         return Datei.string() + " is not a value table of this format";
     const auto* Werte = reinterpret_cast<const unsigned char*>(d.data() + Kopfgroesse);
     if (Pruefsumme_von(Werte, Zahl * sizeof(float)) != Lesen_aus<std::uint64_t>(d, 16))
         return Datei.string() + " is damaged (checksum)";
     std::vector<float> w(Zahl);
     std::memcpy(w.data(), Werte, Zahl * sizeof(float));
-    std::array<Eichkurve, 2> k;
+    std::array<Eichkurve, 4> k;
     auto p = w.begin() + static_cast<std::ptrdiff_t>(m_werte.size());
-    for (Eichkurve& e : k) {
+    for (std::size_t n = 0; n < Kurven; ++n) {
+        Eichkurve& e = k[n];
         for (float* z : {e.x.data(), e.y.data()}) {
             std::copy(p, p + Eichkurve::Punkte, z);
             p += Eichkurve::Punkte;
@@ -208,6 +276,8 @@ std::optional<std::string> Wertetafel::Laden(const std::filesystem::path& Datei)
     m_werte = std::move(w);
     Gewinn_eichung = k[0];
     Verlust_eichung = k[1];
+    Tipp_gewinn_eichung = k[2];
+    Tipp_verlust_eichung = k[3];
     return std::nullopt;
 }
 

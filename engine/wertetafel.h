@@ -59,7 +59,8 @@ public:
     static std::size_t Eintraege();
     // The file: an 8-byte mark, the format, the number of floats, the FNV-1a checksum of the
     // floats, then the floats (little-endian IEEE 754): the entries, then the x and the y of the
-    // winning curve, then those of the losing curve.
+    // winning curve, then those of the losing curve, then (format 3) those of the hint's winning
+    // and losing curves. A file of format 2 has no hint's curves: they are then y = x.
     static constexpr std::size_t Kopfgroesse = 8 + 4 + 4 + 8;
 
     // All zero: every board worth a draw.
@@ -83,10 +84,34 @@ public:
     // From the chances the advisor works out to those it states.
     Eichkurve Gewinn_eichung, Verlust_eichung;
     Chancen Geeicht(Chancen c) const;
+    // From the chances the look ahead states (through the curves above) for a move the simulated
+    // games chose to those the hint states: the simulated games choose better moves than the
+    // look ahead in some positions, and those moves win more often than the table says.
+    Eichkurve Tipp_gewinn_eichung, Tipp_verlust_eichung;
+    Chancen Tipp_geeicht(Chancen c) const;
 
 private:
+    friend class Brettbewertung;
     std::vector<float> Alle_Zahlen() const;
     std::vector<float> m_werte;  // entry i: [2 i] winning, [2 i + 1] losing
+};
+
+// The values of the boards one move leads to from one board: a move changes few cells (its stones,
+// and above each the cell that comes into reach and the one above that), so only the windows
+// through those are read again, a third of all or less. The same values as Schaetzen, up to the
+// order in which the floats are added.
+class Brettbewertung {
+public:
+    Brettbewertung(const Wertetafel& Tafel, Bitbrett Rot, Bitbrett Blau);
+    // The value with red stones added at the bits a and, when not negative, b (b resting on the
+    // board after a).
+    Chancen Mit(int a, int b) const;
+
+private:
+    const Wertetafel& m_tafel;
+    std::array<std::uint8_t, Bitzahl> m_zelle{};
+    Merkmale m_merkmale{};
+    float m_gewinn = 0, m_verlust = 0;
 };
 
 // FNV-1a over bytes: a damaged byte anywhere changes it.

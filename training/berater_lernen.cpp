@@ -3,6 +3,10 @@
 //
 //     berater_lernen PARTIEN SAAT DATEI      learns a table from nothing and writes it
 //     berater_lernen eichen DATEI PARTIEN     measures the table's curves and writes them in
+//     berater_lernen eichen_tipp DATEI PARTIEN the same for the hint's curves, on games by the
+//                                             hint (simulated games, the table's chances)
+//     berater_lernen pruefen DATEI            the share of 4,000 games the table wins on its own,
+//                                             each move the best by the table (no look ahead)
 //
 // Temporal-difference learning on the boards after the player's move: each such board's value is
 // moved towards the value of the board after the next move, or towards the end the throw between
@@ -67,7 +71,7 @@ Spielausgang Partie(Wertetafel& T, Saat_Zufall& Z, float Schritt) {
         }
         Bitbrett Danach = Rot;
         Spielausgang Ende = Spielausgang::offen;
-        const Chancen c = Bester_Zug(T, Rot, Blau, &Danach, &Ende);
+        const Chancen c = Bester_Zug(T, Rot, Blau, &Danach, &Ende, false, true);
         if (Hat_vorher && Schritt > 0) T.Lernen(Vorher, c, Schritt);
         if (Ende != Spielausgang::offen) return Ende;
         Rot = Danach;
@@ -109,7 +113,8 @@ Spielzustand Zustand_aus(Bitbrett Rot, Bitbrett Blau) {
 }
 
 // One game by the advisor; the notes of its moves that do not end it.
-Spielausgang Beratene_Partie(const Wertetafel& T, std::uint64_t Saat, std::vector<Notiz>& Notizen) {
+Spielausgang Beratene_Partie(const Wertetafel& T, std::uint64_t Saat, std::vector<Notiz>& Notizen,
+                             bool Tipp) {
     static const auto Alle = Wuerfe();
     Saat_Zufall Z(Saat);
     Bitbrett Rot = 0, Blau = 0;
@@ -117,7 +122,7 @@ Spielausgang Beratene_Partie(const Wertetafel& T, std::uint64_t Saat, std::vecto
     for (;;) {
         const auto& w = Alle[static_cast<std::size_t>(216 * Z.Ziehen())];
         if (const Spielausgang e = Abwerfen(Rot, Blau, w); e != Spielausgang::offen) return e;
-        Beratung E;
+        Beratung E = Tipp ? Beratung_des_Tipps() : Beratung{};
         E.Tafel = &T;
         E.Faeden = 1;
         const Rat r = Berater_fragen(Zustand_aus(Rot, Blau), E);
@@ -131,7 +136,9 @@ Spielausgang Beratene_Partie(const Wertetafel& T, std::uint64_t Saat, std::vecto
         });
         if (f == Zuege.end()) std::abort();  // the advisor only advises moves there are
         if (f->Ende != Spielausgang::offen) return f->Ende;
-        Notizen.push_back({static_cast<float>(r.Gewinn), static_cast<float>(r.Verlust)});
+        // The hint's curves are for the moves its simulated games chose.
+        if (!Tipp || r.Simulationen > 0)
+            Notizen.push_back({static_cast<float>(r.Gewinn), static_cast<float>(r.Verlust)});
         Rot = f->Rot;
     }
 }
@@ -190,7 +197,7 @@ Eichkurve Nach(const Eichkurve& Alt, const Eichkurve& Neu) {
     return k;
 }
 
-int Eichen(const char* Datei, int Partien) {
+int Eichen(const char* Datei, int Partien, bool Tipp) {
     Wertetafel T;
     if (auto Fehler = T.Laden(Datei)) {
         std::fprintf(stderr, "%s\n", Fehler->c_str());
@@ -199,7 +206,9 @@ int Eichen(const char* Datei, int Partien) {
     // The advisor plays and states through the curves the file holds (at first the line y = x):
     // they change which moves it takes. The notes are what it states; the new curves are the
     // old ones followed by what the notes are seen to be worth.
-    const Eichkurve Alt_Gewinn = T.Gewinn_eichung, Alt_Verlust = T.Verlust_eichung;
+    Eichkurve& Gewinn_kurve = Tipp ? T.Tipp_gewinn_eichung : T.Gewinn_eichung;
+    Eichkurve& Verlust_kurve = Tipp ? T.Tipp_verlust_eichung : T.Verlust_eichung;
+    const Eichkurve Alt_Gewinn = Gewinn_kurve, Alt_Verlust = Verlust_kurve;
     std::vector<std::vector<Notiz>> Notizen(static_cast<std::size_t>(Partien));
     std::vector<Spielausgang> Enden(static_cast<std::size_t>(Partien));
     std::atomic<int> Naechste{0};
@@ -207,7 +216,7 @@ int Eichen(const char* Datei, int Partien) {
         for (int k; (k = Naechste.fetch_add(1)) < Partien;) {
             const auto i = static_cast<std::size_t>(k);
             Enden[i] = Beratene_Partie(
-                T, Mischen(0x45494348454EULL + static_cast<std::uint64_t>(k)), Notizen[i]);
+                T, Mischen(0x45494348454EULL + static_cast<std::uint64_t>(k)), Notizen[i], Tipp);
         }
     };
     {
@@ -224,12 +233,12 @@ int Eichen(const char* Datei, int Partien) {
             Verluste.emplace_back(n.Verlust, Enden[i] == Spielausgang::verloren);
         }
     }
-    T.Gewinn_eichung = Nach(Alt_Gewinn, Kurve(Gewinne));
-    T.Verlust_eichung = Nach(Alt_Verlust, Kurve(Verluste));
+    Gewinn_kurve = Nach(Alt_Gewinn, Kurve(Gewinne));
+    Verlust_kurve = Nach(Alt_Verlust, Kurve(Verluste));
     std::printf("%d games by the advisor: won %.1f%%, lost %.1f%%; %zu notes\n", Partien,
                 100.0 * Gewonnen / Partien, 100.0 * Verloren / Partien, Gewinne.size());
-    for (const auto* k : {&T.Gewinn_eichung, &T.Verlust_eichung}) {
-        std::printf("%s:", k == &T.Gewinn_eichung ? "winning" : "losing");
+    for (const auto* k : {&Gewinn_kurve, &Verlust_kurve}) {
+        std::printf("%s:", k == &Gewinn_kurve ? "winning" : "losing");
         for (std::size_t i = 0; i < Eichkurve::Punkte; ++i)
             std::printf(" %.3f->%.3f", k->x[i], k->y[i]);
         std::printf("\n");
@@ -246,11 +255,27 @@ int Eichen(const char* Datei, int Partien) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "eichen") return Eichen(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::string(argv[1]) == "eichen")
+        return Eichen(argv[2], std::atoi(argv[3]), false);
+    if (argc == 4 && std::string(argv[1]) == "eichen_tipp")
+        return Eichen(argv[2], std::atoi(argv[3]), true);
+    if (argc == 3 && std::string(argv[1]) == "pruefen") {
+        Wertetafel T;
+        if (auto Fehler = T.Laden(argv[2])) {
+            std::fprintf(stderr, "%s\n", Fehler->c_str());
+            return 1;
+        }
+        const Ergebnis E = Pruefen(T, 4000);
+        std::printf("greedy by the table: won %.1f%%, drawn %.1f%%, lost %.1f%%\n",
+                    E.Gewonnen / 40.0, E.Remis / 40.0, E.Verloren / 40.0);
+        return 0;
+    }
     if (argc != 4) {
         std::fprintf(stderr,
                      "usage: berater_lernen PARTIEN SAAT DATEI\n"
-                     "       berater_lernen eichen DATEI PARTIEN\n");
+                     "       berater_lernen eichen DATEI PARTIEN\n"
+                     "       berater_lernen eichen_tipp DATEI PARTIEN\n"
+                     "       berater_lernen pruefen DATEI\n");
         return 2;
     }
     const long Partien = std::atol(argv[1]);

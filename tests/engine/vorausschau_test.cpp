@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -198,6 +199,29 @@ TEST(Vorausschauen, ZaehltGewonneneVerloreneUndRemisEnden) {
     EXPECT_EQ(Endchancen(Spielausgang::remis).Verlust, 0.0F);
 }
 
+// The shortcut that reads again only the windows a move touches gives what reading the whole
+// board gives, for every move on boards from real games, the shipped table's entries behind it
+// (a cell whose kind the shortcut forgets to change shows as a different value).
+TEST(Brettbewertung, GleichtSchaetzenFuerJedenZug) {
+    const Wertetafel* T = Wertetafel_des_Beraters();
+    ASSERT_NE(T, nullptr) << Wertetafel_Hinweis();
+    int Geprueft = 0;
+    std::vector<Zugfolge> Zuege;
+    for (const Spielzustand& Z : Stellungen(4, 23)) {
+        if (!Z.Spieler || Z.Zweiter_Zug) continue;
+        const Bitbrett Rot = Z.Feld_Spieler.Bits(), Blau = Z.Feld_Wuerfel.Bits();
+        const Brettbewertung B(*T, Rot, Blau);
+        Zuege_sammeln(Rot, Blau, -1, Zuege);
+        for (const Zugfolge& f : Zuege) {
+            const Chancen Voll = T->Schaetzen(f.Rot, Blau), Kurz = B.Mit(f.Erster, f.Zweiter);
+            ASSERT_NEAR(Kurz.Gewinn, Voll.Gewinn, 1e-4) << f.Erster << " " << f.Zweiter;
+            ASSERT_NEAR(Kurz.Verlust, Voll.Verlust, 1e-4) << f.Erster << " " << f.Zweiter;
+            ++Geprueft;
+        }
+    }
+    EXPECT_GT(Geprueft, 500);
+}
+
 // --- The table's file --------------------------------------------------------------------------
 
 std::vector<char> Lesen(const std::filesystem::path& d) {
@@ -266,6 +290,40 @@ TEST(Wertetafel, BeschaedigteDateiWirdAbgelehnt) {
     }
     Wertetafel t;
     EXPECT_TRUE(t.Laden(std::filesystem::path(o.Pfad()) / "fehlt.gewichte").has_value());
+}
+
+// A file of the format before the hint's curves is still read whole, the hint's curves then the
+// line y = x; a file that claims that format with the hint's curves in it is refused.
+TEST(Wertetafel, AlteFassungOhneTippkurven) {
+    Temp_Ordner o;
+    const auto Neu = std::filesystem::path(o.Pfad()) / "neu.gewichte";
+    const auto Alt = std::filesystem::path(o.Pfad()) / "alt.gewichte";
+    Wertetafel t = Etwas_gelernt();
+    t.Gewinn_eichung.y[3] = 0.4F;
+    t.Tipp_gewinn_eichung.y[3] = 0.35F;
+    ASSERT_TRUE(t.Speichern(Neu));
+    std::vector<char> b = Lesen(Neu);
+    const std::size_t Ohne = 2 * Wertetafel::Eintraege() + 4 * Eichkurve::Punkte;
+    b.resize(Wertetafel::Kopfgroesse + Ohne * sizeof(float));
+    const std::uint32_t Fassung = 2, Zahl = static_cast<std::uint32_t>(Ohne);
+    const std::uint64_t Summe =
+        Pruefsumme_von(reinterpret_cast<const unsigned char*>(b.data() + Wertetafel::Kopfgroesse),
+                       Ohne * sizeof(float));
+    std::memcpy(b.data() + 8, &Fassung, 4);
+    std::memcpy(b.data() + 12, &Zahl, 4);
+    std::memcpy(b.data() + 16, &Summe, 8);
+    Schreiben(Alt, b);
+    Wertetafel u;
+    ASSERT_EQ(u.Laden(Alt), std::nullopt);
+    EXPECT_EQ(u.Gewinn_eichung.y[3], 0.4F);
+    EXPECT_EQ(u.Tipp_gewinn_eichung.y[3], Eichkurve{}.y[3]);
+    EXPECT_EQ(u.Schaetzen(0, 0).Gewinn, t.Schaetzen(0, 0).Gewinn);
+
+    std::vector<char> c = Lesen(Neu);
+    std::memcpy(c.data() + 8, &Fassung, 4);
+    Schreiben(Alt, c);
+    Wertetafel v;
+    EXPECT_TRUE(v.Laden(Alt).has_value());
 }
 
 // The table in the repository passes its own checks: the advisor uses it, not the fallback.

@@ -46,13 +46,8 @@ public:
     const QString& Text() const { return m_text; }
     const Rat& Letzter_Rat() const { return m_rat; }
 
-    // The hint plays the rest of the game out: on the strength bench the simulated games still
-    // win more often than the value table's look ahead (64% against 60% of 1000 games).
-    Beratung Einstellungen = [] {
-        Beratung E;
-        E.Simulieren = true;
-        return E;
-    }();
+    // As the benchmarks measure it (engine/berater.h, Beratung_des_Tipps).
+    Beratung Einstellungen = Beratung_des_Tipps();
     // Called on the window's thread after an answer has been shown or dropped.
     std::function<void()> Bei_Antwort;
     // What a screen reader is to say of an answer shown (the tool tip it does not read).
