@@ -51,6 +51,14 @@ x_starten() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ORDNER/anzeige" \
         2>"$ORDNER/xvfb.log" &
     X_PID=$!
+    # ctest ends a case that runs too long with SIGKILL, which runs no trap: a watcher takes the
+    # X server along (and with it the game, whose display is gone) and then the folder.
+    (
+        while kill -0 "$$" 2>/dev/null; do sleep 1; done
+        kill "$X_PID" 2>/dev/null
+        sleep 2
+        rm -rf "$ORDNER"
+    ) </dev/null >/dev/null 2>&1 &
     for _ in $(seq 200); do
         [ -s "$ORDNER/anzeige" ] && break
         sleep 0.05
