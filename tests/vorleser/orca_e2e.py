@@ -21,6 +21,10 @@ import wave
 
 GRENZE = 60.0  # seconds to wait for one thing to be said, on a loaded machine
 RUHE = 1.5  # seconds without a new utterance after which nothing more is coming
+# Keys that may be pressed again when nothing at all was said after them (a second press moves
+# nowhere else), and how long the silence lasts before they are.
+WIEDERHOLBAR = ("Home", "End")
+STILLE = 15.0
 # What speech-dispatcher says for punctuation at Orca's default level ("most"), in both
 # languages: none of it may be in what the game has said.
 SATZZEICHEN = re.compile(r"Doppelpunkt|Bindestrich|Semikolon|Strich|colon|dash|semi\b|hyphen")
@@ -165,6 +169,15 @@ class Sitzung:
                % (was or muster, muster, self.gesagt()[self.gelesen:][-15:],
                   "\n" + mehr() if mehr else ""))
 
+    def etwas_gesagt(self, frist):
+        """Whether anything at all is said within frist seconds since the last call."""
+        ende = time.time() + frist
+        while time.time() < ende:
+            if len(self.gesagt()) > self.gelesen:
+                return True
+            time.sleep(0.1)
+        return False
+
     def bis_ruhe(self):
         """Waits until nothing new has been said for a while; returns what was said since the
         last call."""
@@ -210,6 +223,12 @@ class Spieler:
     def gesagt_nach(self, taste, muster, was):
         self.s.neu()
         self.s.taste(taste)
+        if taste in WIEDERHOLBAR and not self.s.etwas_gesagt(STILLE):
+            # Under load Qt's question to the reader's registry about a key can time out
+            # (QSpiApplication::keyEventError, NoReply) and the key is not heard of again. A key
+            # whose second press changes nothing is pressed once more, and the log says so.
+            print("keine Antwort auf %s nach %.0f s: noch einmal" % (taste, STILLE), flush=True)
+            self.s.taste(taste)
         m = self.s.hoeren(muster, was)
         return m
 
