@@ -414,3 +414,27 @@ TEST_F(Zugang, SprachwechselMeldetJedeMenueleiste) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stone taken back is named by its cell, with the turn line that comes back; Ctrl+Z while
+// nothing can be taken back says so, as Alt and the letter of a greyed menu entry do.
+TEST_F(Zugang, ZuruecknehmenWirdAngesagt) {
+    Werfen({{{1, 6}, {2, 8}, {3, 7}}});
+    Klicken(9, 3);
+    Gesagt();
+    Taste(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Gesagt(), (Liste{"Stein in Zeile 9, Spalte 3 zurückgenommen. Erster Zug"}));
+    Taste(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Gesagt(), (Liste{"Zurücknehmen ist jetzt nicht verfügbar"}));
+
+    F->Elemente().mnu_Sprache->trigger();
+    Werfen({{{1, 6}, {2, 8}, {3, 7}}});
+    Klicken(9, 3);
+    Klicken(9, 1);
+    Gesagt();
+    Taste(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Gesagt(), (Liste{"Stone in row 9, column 1 taken back. Move your stones. second draw"}));
+}
+
+}  // namespace

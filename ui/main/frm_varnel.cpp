@@ -3,8 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -102,6 +102,7 @@ void frm_Varnel::Anschliessen() {
     connect(E.mnu_exit, &QAction::triggered, this, [this] { Speichern_und_Beenden(); });
     Bei(E.mnu_Statistik, &frm_Varnel::mnu_Statistik_Click);
     Bei(E.mnu_Tipp, &frm_Varnel::mnu_Tipp_Click);
+    Bei(E.mnu_Zuruecknehmen, &frm_Varnel::mnu_Zuruecknehmen_Click);
     Bei(E.mnu_Regeln, &frm_Varnel::mnu_Regeln_Click);
     Bei(E.mnu_TessimWuerfel, &frm_Varnel::mnu_TessimWuerfel_Click);
     Bei(E.mnu_Geld, &frm_Varnel::mnu_Geld_Click);
@@ -147,6 +148,12 @@ void frm_Varnel::Stein_zeichnen(int Zeile, int Spalte, int Besitzer) {
     m_brettansicht.Stein_zeichnen(Zeile, Spalte, Besitzer);
 }
 
+void frm_Varnel::Stein_entfernen(int Zeile, int Spalte) {
+    m_hilfen->Stein_entfernt(Zeile, Spalte);
+    // The board paint draws the stones of the grids, which no longer hold this one.
+    E.Bild->Auffrischen();
+}
+
 void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) {
     m_hilfen->Reihe_gezeichnet(Zeile1, Spalte1, Zeile2, Spalte2);
     m_brettansicht.Reihe_zeichnen(Zeile1, Spalte1, Zeile2, Spalte2);
@@ -161,12 +168,20 @@ void frm_Varnel::Meldung_setzen(Statusmeldung Meldung) {
     const QString Text = Q(Worte(Meldung, m_lauf.Tysk()));
     m_hilfen->Meldung_kommt(Meldung, Text);
     E.lbl_Meldungen->setText(Text);
+    Zuruecknehmen_freigeben();
 }
 
 void frm_Varnel::Zug_setzen(Zugmeldung Meldung) {
     const QString Text = Q(Worte(Meldung, m_lauf.Tysk()));
     m_hilfen->Zug_kommt(Text);
     E.lbl_Zug->setText(Text);
+    Zuruecknehmen_freigeben();
+}
+
+// Every step of the game that gives or ends a chance to take a stone back (a stone, a throw, a
+// game's end, a new game, a take back) comes with a status line.
+void frm_Varnel::Zuruecknehmen_freigeben() {
+    E.mnu_Zuruecknehmen->setEnabled(m_lauf.Zuruecknehmen_moeglich());
 }
 
 void frm_Varnel::Geldmenue_freigeben(bool Wert) {
@@ -293,4 +308,11 @@ void frm_Varnel::mnu_Sprache_Click() {
 }
 void frm_Varnel::mnu_Tipp_Click() {
     m_hilfen->Tippgeber().Fragen();
+}
+void frm_Varnel::mnu_Zuruecknehmen_Click() {
+    m_hilfen->Tippgeber().Abbrechen();
+    Ansage& Ansager = m_hilfen->Ansager();
+    Ansager.Halten();
+    m_lauf.Zuruecknehmen();
+    Ansager.Freigeben();
 }

@@ -71,6 +71,7 @@ Beschriftungsziel Ziel(const Hauptsteuerelemente& F, Fensterbestand& W, Beschrif
     case Beschriftet::cmd_Loeschen: return Text_von(W.Geldfenster().cmd_Loeschen);
     case Beschriftet::cmd_Wuerfeln: return Text_von(F.cmd_Wuerfeln);
     case Beschriftet::mnu_Tipp: return Text_von(F.mnu_Tipp);
+    case Beschriftet::mnu_Zuruecknehmen: return Text_von(F.mnu_Zuruecknehmen);
     }
     return {};
 }
