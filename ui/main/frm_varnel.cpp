@@ -22,6 +22,7 @@
 #include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
+#include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
@@ -56,7 +57,11 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     Steuerelemente_anlegen(*this, E);
     Anschliessen();
     m_hilfen = std::make_unique<Bedienhilfen>(*this, E, m_lauf, m_bestand);
-    m_ende.Vor_dem_Ende = [this] { m_hilfen->Tippgeber().Abbrechen(); };
+    m_ende.Vor_dem_Ende = [this] {
+        m_hilfen->Tippgeber().Abbrechen();
+        if (frm_Rueckblick* Rueckblick = m_bestand.Rueckblickfenster_falls_da())
+            Rueckblick->Anhalten();
+    };
     m_hilfen->Tastatur().Bei_Setzen = [this](int Zeile, int Spalte) {
         Feld_waehlen(Zeile, Spalte);
     };
@@ -103,6 +108,7 @@ void frm_Varnel::Anschliessen() {
     Bei(E.mnu_Statistik, &frm_Varnel::mnu_Statistik_Click);
     Bei(E.mnu_Tipp, &frm_Varnel::mnu_Tipp_Click);
     Bei(E.mnu_Zuruecknehmen, &frm_Varnel::mnu_Zuruecknehmen_Click);
+    Bei(E.mnu_Rueckblick, &frm_Varnel::mnu_Rueckblick_Click);
     Bei(E.mnu_Regeln, &frm_Varnel::mnu_Regeln_Click);
     Bei(E.mnu_TessimWuerfel, &frm_Varnel::mnu_TessimWuerfel_Click);
     Bei(E.mnu_Geld, &frm_Varnel::mnu_Geld_Click);
@@ -234,6 +240,9 @@ void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
 
 void frm_Varnel::Spielfeld_leeren() {
     m_hilfen->Tippgeber().Verwerfen();
+    // The look back's valuing stops; an open look back goes on with the game to show now.
+    if (frm_Rueckblick* Rueckblick = m_bestand.Rueckblickfenster_falls_da())
+        Rueckblick->Neues_Spiel();
     E.Flaeche->Leeren();
     E.Bild->Auffrischen();
     m_wuerfelanzeige.Neues_Spiel();
@@ -308,6 +317,9 @@ void frm_Varnel::mnu_Sprache_Click() {
 }
 void frm_Varnel::mnu_Tipp_Click() {
     m_hilfen->Tippgeber().Fragen();
+}
+void frm_Varnel::mnu_Rueckblick_Click() {
+    m_bestand.Rueckblickfenster().Zeigen();
 }
 void frm_Varnel::mnu_Zuruecknehmen_Click() {
     m_hilfen->Tippgeber().Abbrechen();

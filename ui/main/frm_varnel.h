@@ -92,6 +92,7 @@ private:
     void mnu_Sprache_Click();
     void mnu_Tipp_Click();
     void mnu_Zuruecknehmen_Click();
+    void mnu_Rueckblick_Click();
     // The take back's entry can be chosen exactly while the game has a stone to take back.
     void Zuruecknehmen_freigeben();
     void Feld_waehlen(int Zeile, int Spalte);  // a press on the board, by mouse or key
