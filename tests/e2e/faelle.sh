@@ -434,6 +434,65 @@ fall_zuruecknehmen() {
     echo "ok: the record is byte for byte as before"
 }
 
+# The look back's picture as the screen shows it: a fingerprint of its pixels.
+rueckblickbild() {
+    local x y b h punkte=() px py
+    read -r x y b h <<<"$(ort "$1")"
+    for py in $(seq 30 11 315); do
+        for px in $(seq 14 11 300); do punkte+=("$((x + px)),$((y + py))"); done
+    done
+    "$X_FARBE" "${punkte[@]}" | md5sum | cut -d' ' -f1
+}
+
+# Waits until the look back has valued every turn: its progress bar is gone.
+bewertung_abwarten() {
+    local x y b h punkte=() px bis=$((SECONDS + 120))
+    read -r x y b h <<<"$(ort "$1")"
+    for px in $(seq 12 8 588); do punkte+=("$((x + px)),$((y + 338))"); done
+    while [ $SECONDS -lt $bis ]; do
+        [ -z "$("$X_FARBE" "${punkte[@]}" | grep -v '#f0f0f0')" ] && return 0
+        sleep 0.2
+    done
+    fehler "the look back did not finish valuing"
+}
+
+# A whole game played by mouse, then the look back opened by its access letters and stepped
+# through with the keys: each turn shows its own picture; the record holds the one game.
+fall_rueckblick() {
+    spiel_starten
+    spiel_zu_ende_spielen
+    local ausgang
+    ausgang=$(ausgang_im_diagramm)
+    spielende_wegklicken "$ausgang" 0
+    tasten alt+o r
+    local rb erster letzter
+    rb=$(fenster_warten '^Rückblick$')
+    bewertung_abwarten "$rb"
+    # With the keyboard, the picture shows its focus frame: taken as every later one is.
+    tastatur_geben
+    sleep 0.5
+    erster=$(rueckblickbild "$rb")
+    tasten End
+    sleep 0.5
+    letzter=$(rueckblickbild "$rb")
+    [ "$letzter" != "$erster" ] || fehler "the last turn shows the first turn's picture"
+    echo "ok: the last turn has a picture of its own"
+    tasten Home
+    sleep 0.5
+    pruefen "the first turn's picture again" "$erster" "$(rueckblickbild "$rb")"
+    tasten Right
+    sleep 0.5
+    [ "$(rueckblickbild "$rb")" != "$erster" ] || fehler "Right did not step on"
+    echo "ok: Right steps to the next turn"
+    tasten Escape
+    fenster_weg '^Rückblick$'
+    laeuft_noch "after the look back"
+    tasten alt+s b
+    ende_abwarten
+    pruefen "exit status" 0 "$SPIEL_STATUS"
+    pruefen "record" "$(nach_einem_spiel "$ausgang" 0)" "$(datensatz)"
+}
+
 fall="${1:?which case}"
 declare -F "fall_$fall" >/dev/null || fehler "no case $fall"
 x_starten
