@@ -21,6 +21,11 @@
 //                                                     against its wins. Spieler, e.g.
 //                                                     "rule,table", plays only those named
 //                                                     (random, rule, simulating, table, hint)
+//     build-bench/bench/berater_bench rueckblick [Partien]
+//                                                     the look back's valuation of whole games
+//                                                     played by the table's look ahead, every
+//                                                     turn as the look back values it on two
+//                                                     threads: time per game and per 20 turns
 //
 // The answer times use two threads. The strength run plays every game with the same dice for all
 // players (game k has seed k), two games at a time, each advisor on one thread; the simulating
@@ -49,10 +54,12 @@
 #include <vector>
 
 #include "engine/berater.h"
+#include "engine/rueckblick.h"
 #include "engine/spiel.h"
 #include "engine/spielzustand.h"
 #include "engine/vorausschau.h"
 #include "engine/wuerfel.h"
+#include "sitzung/partienverlauf.h"
 
 namespace {
 
@@ -249,6 +256,64 @@ int Zeiten(int Partien, std::string_view Wie) {
     return 0;
 }
 
+// --- The look back ------------------------------------------------------------------------
+
+int Rueckblick(int Partien) {
+    const Wertetafel* Tafel = Wertetafel_des_Beraters();
+    if (Tafel == nullptr) return 1;
+    std::vector<double> Je_Partie, Je_20, Je_Runde;
+    std::vector<int> Runden;
+    for (int k = 1; k <= Partien; ++k) {
+        Tisch T(static_cast<std::uint64_t>(k));
+        Partienverlauf V;
+        T.S.Verlauf_fuehren(&V);
+        T.S.Neues_Spiel();
+        Beratung E;
+        E.Faeden = 1;
+        while (!V.Letzte()) {
+            if (T.S.Wuerfeln() != Spielausgang::offen) break;
+            const Zug z = Berater_fragen(T.Z, E).Vorschlag;
+            if (T.S.Stein_setzen(z.Erster.Zeile, z.Erster.Spalte) != Spielausgang::offen) break;
+            if (z.Zweiter) T.S.Stein_setzen(z.Zweiter->Zeile, z.Zweiter->Spalte);
+        }
+        const Spielverlauf& v = *V.Letzte();
+        double s = 0;
+        for (const Spielrunde& r : v.Runden) {
+            const auto a = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Runde_bewerten(*Tafel, r));
+            Je_Runde.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
+            s += Je_Runde.back();
+        }
+        Je_Partie.push_back(s);
+        Je_20.push_back(s / static_cast<double>(v.Runden.size()) * 20);
+        Runden.push_back(static_cast<int>(v.Runden.size()));
+    }
+    auto Zeile = [](const char* Name, std::vector<double> v, const char* Einheit) {
+        std::sort(v.begin(), v.end());
+        auto Q = [&](double q) {
+            return v[std::min(v.size() - 1, static_cast<std::size_t>(q * v.size()))];
+        };
+        std::printf("%-28s %8.2f %s %8.2f %s %8.2f %s\n", Name, Q(0.5), Einheit, Q(0.95), Einheit,
+                    v.back(), Einheit);
+    };
+    std::printf(
+        "The look back's valuation of %d whole games played by the table's look ahead, "
+        "every move of each turn looked a throw ahead, on two threads.\n\n",
+        Partien);
+    std::printf("%-28s %10s %10s %10s\n", "", "median", "95%", "slowest");
+    Zeile("turns a game", std::vector<double>(Runden.begin(), Runden.end()), "  ");
+    Zeile("a whole game", Je_Partie, "s ");
+    Zeile("20 turns, at each game's rate", Je_20, "s ");
+    // Games this long are rare: the 20 slowest turns of all games, as one game, bound any.
+    std::sort(Je_Runde.rbegin(), Je_Runde.rend());
+    double Langsamste = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(20, Je_Runde.size()); ++i)
+        Langsamste += Je_Runde[i];
+    std::printf("%-28s %10s %10s %8.2f s\n", "the 20 slowest turns of all", "", "", Langsamste);
+    return 0;
+}
+
 // --- Strength -------------------------------------------------------------------------------
 
 struct Bilanz {
@@ -423,6 +488,8 @@ int main(int argc, char** argv) {
         const int Kandidaten = argc >= 5 ? std::atoi(argv[4]) : Beratung{}.Kandidaten;
         return Staerke(Partien, Simulationen, Kandidaten, argc >= 6 ? argv[5] : "");
     }
+    if (argc >= 2 && std::string_view(argv[1]) == "rueckblick")
+        return Rueckblick(argc >= 3 ? std::atoi(argv[2]) : 40);
     if (argc >= 2 && std::string_view(argv[1]) == "zeiten")
         return Zeiten(argc >= 3 ? std::atoi(argv[2]) : 40, argc >= 4 ? argv[3] : "hint");
     benchmark::Initialize(&argc, argv);

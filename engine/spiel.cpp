@@ -37,6 +37,8 @@ bool Auf_dem_Brett(int Zeile, int Spalte) {
 }  // namespace
 
 void Spiel::Neues_Spiel() {
+    m_vor_dem_stein.clear();
+    if (m_verlauf) m_verlauf->Neues_Spiel();
     Z.Feld_Spieler.leeren();
     Z.Feld_Wuerfel.leeren();
     Z.Spieler = false;
@@ -59,7 +61,9 @@ Spielausgang Spiel::Wuerfeln() {
     A.Geld_Meldung_setzen(Geldmeldung::keine);
     if (Z.Spieler) return Spielausgang::offen;
 
+    m_vor_dem_stein.clear();
     Wuerfel_werfen(Z, m_zufall);
+    const Spielzustand Vor_dem_Fallen = Z;
     A.Wurf_zeigen(Z.Reihenfolge, Z.Wurf);
     A.Meldung_setzen(Statusmeldung::Ziehen);
     A.Zug_setzen(Zugmeldung::Erster_Zug);
@@ -78,6 +82,7 @@ Spielausgang Spiel::Wuerfeln() {
         Z.Spieler = true;
         Vier_gefunden = Vierer_pruefen(Z, A);
     }
+    if (m_verlauf) m_verlauf->Geworfen(Vor_dem_Fallen);
 
     if (Vier_gefunden) return Spiel_beenden(Spielausgang::verloren, /*Durch_Wurf=*/true);
     for (int Spalte = 1; Spalte <= Brettgroesse; ++Spalte)
@@ -99,6 +104,7 @@ void Spiel::Offenen_Einsatz_abrechnen() {
 
 Spielausgang Spiel::Spiel_beenden(Spielausgang Ausgang, bool Durch_Wurf) {
     Solange Ende(m_spiel_endet);
+    if (m_verlauf) m_verlauf->Beendet(Ausgang);
     B.Ausgang_buchen(Ausgang);
     if (Ausgang != Spielausgang::remis) m_offen = Ausgang;
     Z.Spieler = false;
@@ -136,7 +142,9 @@ Spielausgang Spiel::Stein_setzen(int Zeile, int Spalte) {
     }
     if (Zeile < Brettgroesse && Z.Leer(Zeile + 1, Spalte)) return Abgelehnt;
 
+    m_vor_dem_stein.push_back({{Zeile, Spalte}, Z});
     Z.Feld_Spieler.setzen(Zeile, Spalte);
+    if (m_verlauf) m_verlauf->Gesetzt({Zeile, Spalte});
     A.Stein_zeichnen(Zeile, Spalte, Spielerstein);
     if (!Z.Zweiter_Zug) {
         Z.Zug1_Spalte = Spalte;
@@ -156,6 +164,18 @@ Spielausgang Spiel::Stein_setzen(int Zeile, int Spalte) {
         A.Zug_setzen(Zugmeldung::keine);
     }
     return Spielausgang::offen;
+}
+
+std::optional<Zelle> Spiel::Zuruecknehmen() {
+    if (!Zuruecknehmen_moeglich()) return std::nullopt;
+    const Zelle Frei = m_vor_dem_stein.back().Feld;
+    Z = m_vor_dem_stein.back().Vorher;
+    m_vor_dem_stein.pop_back();
+    if (m_verlauf) m_verlauf->Zurueckgenommen();
+    A.Stein_entfernen(Frei.Zeile, Frei.Spalte);
+    A.Meldung_setzen(Meldung_fuer(Z));
+    A.Zug_setzen(Zug_fuer(Z));
+    return Frei;
 }
 
 Statusmeldung Meldung_fuer(const Spielzustand& Zustand) {

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The game's three entry points: a new game, a throw, a stone set by the player.
+// The game's three entry points: a new game, a throw, a stone set by the player; and, beside the
+// designed game, a stone taken back.
 
+#include <optional>
+#include <vector>
+
+#include "engine/faustregel.h"
 #include "engine/spielanzeige.h"
 #include "engine/spielbuch.h"
+#include "engine/spielverlauf.h"
 #include "engine/spielzustand.h"
 #include "engine/wuerfel.h"
 
@@ -19,6 +25,16 @@ public:
     // Both give how the game ended, or offen when it goes on (a refused press included).
     Spielausgang Wuerfeln();
     Spielausgang Stein_setzen(int Zeile, int Spalte);
+
+    // Takes back the last red stone set since the last throw, newest first: the state is then
+    // exactly what it was before that stone, and the display is told so. Never across a throw
+    // (the dice have spoken), never once a game is decided or between games. The freed cell, or
+    // nothing when there is nothing to take back.
+    std::optional<Zelle> Zuruecknehmen();
+    bool Zuruecknehmen_moeglich() const { return !m_spiel_endet && !m_vor_dem_stein.empty(); }
+
+    // Where the game tells its turns as they happen; none: nowhere.
+    void Verlauf_fuehren(Verlaufsbuch* Buch) { m_verlauf = Buch; }
 
     // For the end of the program: a game that is being ended has its stake settled now, so that
     // the record written at exit holds it; the rest of that game's end settles nothing more.
@@ -47,4 +63,12 @@ private:
     bool m_spiel_endet = false;
     // The outcome whose stake is still to be settled: gewonnen or verloren, else offen.
     Spielausgang m_offen = Spielausgang::offen;
+    // Each stone set since the last throw, oldest first, with the whole state before it: what a
+    // take back restores.
+    struct Gesetzter_Stein {
+        Zelle Feld;
+        Spielzustand Vorher;
+    };
+    std::vector<Gesetzter_Stein> m_vor_dem_stein;
+    Verlaufsbuch* m_verlauf = nullptr;
 };

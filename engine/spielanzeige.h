@@ -22,6 +22,8 @@ public:
     virtual ~Spielanzeige() = default;
 
     virtual void Stein_zeichnen(int Zeile, int Spalte, int Besitzer) = 0;
+    // A red stone taken back: the board shows its cell empty again.
+    virtual void Stein_entfernen(int Zeile, int Spalte) = 0;
     virtual void Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) = 0;
     virtual void Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) = 0;
     virtual void Meldung_setzen(Statusmeldung Meldung) = 0;
@@ -44,6 +46,7 @@ Zugmeldung Zug_fuer(const Spielzustand& Zustand);
 class Stumme_Anzeige final : public Spielanzeige {
 public:
     void Stein_zeichnen(int, int, int) override {}
+    void Stein_entfernen(int, int) override {}
     void Reihe_zeichnen(int, int, int, int) override {}
     void Wurf_zeigen(const Dreier&, const Dreier&) override {}
     void Meldung_setzen(Statusmeldung) override {}

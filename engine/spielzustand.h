@@ -67,4 +67,5 @@ struct Spielzustand {
     bool Leer(int Zeile, int Spalte) const {
         return Feld_Spieler(Zeile, Spalte) == 0 && Feld_Wuerfel(Zeile, Spalte) == 0;
     }
+    friend bool operator==(const Spielzustand&, const Spielzustand&) = default;
 };

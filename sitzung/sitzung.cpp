@@ -18,6 +18,7 @@ Sitzung::Sitzung(Spielanzeige& Anzeige, std::unique_ptr<Zufallsquelle> Zufall,
       m_laden(m_ablage.Datei_laden(m_daten)),
       m_spiel(m_zustand, m_buch, Anzeige, *m_zufall) {
     m_buch.Nach_dem_Sichern = [this](const Schreibergebnis& Ergebnis) { Geschrieben(Ergebnis); };
+    m_spiel.Verlauf_fuehren(&m_verlauf);
 }
 
 void Sitzung::Geschrieben(const Schreibergebnis& Ergebnis) {

@@ -23,6 +23,7 @@
 #include "engine/wuerfel.h"
 #include "records/spielerbuch.h"
 #include "records/spielerdaten.h"
+#include "sitzung/partienverlauf.h"
 #include "texts/sprache.h"
 
 class Sitzung {
@@ -42,6 +43,18 @@ public:
     Spielausgang Stein_setzen(int Zeile, int Spalte) { return m_spiel.Stein_setzen(Zeile, Spalte); }
     // From a game's decided outcome until its stake is settled (see Spiel::Einsatz_steht).
     bool Einsatz_steht() const { return m_spiel.Einsatz_steht(); }
+    // Beside the designed game: a stone taken back (see Spiel::Zuruecknehmen).
+    std::optional<Zelle> Zuruecknehmen() { return m_spiel.Zuruecknehmen(); }
+    bool Zuruecknehmen_moeglich() const { return m_spiel.Zuruecknehmen_moeglich(); }
+
+    // --- the turns played, in memory only --------------------------------------------------
+    const Spielverlauf& Laufende_Partie() const { return m_verlauf.Laufend(); }
+    const std::optional<Spielverlauf>& Letzte_Partie() const { return m_verlauf.Letzte(); }
+    // What a look back shows: the last finished game, or the one in progress before any has
+    // finished.
+    const Spielverlauf& Rueckblick() const {
+        return m_verlauf.Letzte() ? *m_verlauf.Letzte() : m_verlauf.Laufend();
+    }
 
     // --- the language --------------------------------------------------------------------
     // Held by reference by whoever words something in the language of the moment.
@@ -84,6 +97,7 @@ private:
     Ladeergebnis m_laden;
     Spielzustand m_zustand;
     Sprache m_tysk = Sprache::Deutsch;
+    Partienverlauf m_verlauf;
     Spiel m_spiel;
     bool m_beendet = false;
     int m_gemeldeter_fehler = 0;  // errno of the last write the player was told of

@@ -36,7 +36,10 @@ enum class Beschriftet {
     cmd_Einsatz,
     cmd_Loeschen,
     cmd_Wuerfeln,
-    mnu_Tipp,  // beyond the design: the hint
+    mnu_Tipp,           // beyond the design: the hint
+    mnu_Zuruecknehmen,  // beyond the design: a stone taken back
+    mnu_Rueckblick,     // beyond the design: the look back on a game
+    frm_Rueckblick,
 };
 
 struct Beschriftung {
@@ -50,7 +53,7 @@ struct Beschriftung {
 };
 
 // clang-format off
-inline constexpr std::array<Beschriftung, 25> Beschriftungen{{
+inline constexpr std::array<Beschriftung, 28> Beschriftungen{{
     {Beschriftet::mnu_Spiel,         "&Spiel",              "&Spiel",              "&game"},
     {Beschriftet::mnu_neu,           "&neu",                "&neu",                "&new"},
     {Beschriftet::mnu_exit,          "&Beenden",            "&Beenden",            "&exit"},
@@ -76,11 +79,15 @@ inline constexpr std::array<Beschriftung, 25> Beschriftungen{{
     {Beschriftet::cmd_Loeschen,      "Löschen",             "Löschen",             "clear"},
     {Beschriftet::cmd_Wuerfeln,      "Würfeln",             "Würfeln",             "Throw Dice"},
     {Beschriftet::mnu_Tipp,          "&Tipp",               "&Tipp",               "&hint"},
+    {Beschriftet::mnu_Zuruecknehmen, "&Zurücknehmen",       "&Zurücknehmen",       "&take back"},
+    {Beschriftet::mnu_Rueckblick,    "&Rückblick",          "&Rückblick",          "&review"},
+    {Beschriftet::frm_Rueckblick,    "Rückblick",           "Rückblick",           "review"},
 }};
 // clang-format on
 
 // The table holds every control once, in the order of Beschriftet (the last one last).
-static_assert(Beschriftungen.size() == static_cast<std::size_t>(Beschriftet::mnu_Tipp) + 1);
+static_assert(Beschriftungen.size() ==
+              static_cast<std::size_t>(Beschriftet::frm_Rueckblick) + 1);
 static_assert([] {
     for (std::size_t i = 0; i < Beschriftungen.size(); ++i)
         if (Beschriftungen[i].Ziel != static_cast<Beschriftet>(i)) return false;

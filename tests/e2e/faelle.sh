@@ -360,6 +360,139 @@ fall_sigterm_salve() {
     pruefen "files beside the record" "Gorma_.dat" "$(ls -A "$SPIEL")"
 }
 
+# The two status lines as the screen shows them: a fingerprint of their pixels.
+statuszeilen() {
+    local punkte=() x y
+    for y in $(seq 352 2 392); do
+        for x in $(seq 24 2 168); do punkte+=("$((HX + x)),$((HY + y))"); done
+    done
+    "$X_FARBE" "${punkte[@]}" | md5sum | cut -d' ' -f1
+}
+
+# freie_grundfelder: the columns whose base-line cell is still empty, left to right.
+freie_grundfelder() {
+    local s
+    for s in $(seq 9); do
+        case "$("$X_FARBE" "$(feldmitte 9 "$s")")" in
+        "#ff0000" | "#0000ff") ;;
+        *) echo "$s" ;;
+        esac
+    done
+}
+
+# A stone set by a click and taken back by Ctrl+Z leaves its cell empty and the status lines as
+# they were; the second stone of a turn comes back alone; the record stays byte for byte.
+fall_zuruecknehmen() {
+    spiel_starten
+    cp "$SPIEL/Gorma_.dat" "$ORDNER/vorher.dat"
+    wuerfeln_klicken
+    steine_abwarten 0 3
+    local frei erste zweite vor_dem_ersten vor_dem_zweiten
+    frei=($(freie_grundfelder))
+    erste=${frei[0]}
+    # Two base-line cells that do not touch side by side.
+    for zweite in "${frei[@]:1}"; do [ $((zweite - erste)) -gt 1 ] && break; done
+    vor_dem_ersten=$(statuszeilen)
+
+    local p
+    p=$(feldmitte 9 "$erste")
+    klicken "${p%,*}" "${p#*,}"
+    steine_abwarten 1 3
+    vor_dem_zweiten=$(statuszeilen)
+    [ "$vor_dem_zweiten" != "$vor_dem_ersten" ] || fehler "the turn line did not change"
+    tasten ctrl+z
+    steine_abwarten 0 3
+    pruefen "the first stone's cell after Ctrl+Z" "#f0f0f0" "$("$X_FARBE" "$p")"
+    pruefen "status lines after taking the first stone back" "$vor_dem_ersten" "$(statuszeilen)"
+
+    klicken "${p%,*}" "${p#*,}"
+    steine_abwarten 1 3
+    local q
+    q=$(feldmitte 9 "$zweite")
+    klicken "${q%,*}" "${q#*,}"
+    steine_abwarten 2 3
+    tasten ctrl+z
+    steine_abwarten 1 3
+    pruefen "the second stone's cell after Ctrl+Z" "#f0f0f0" "$("$X_FARBE" "$q")"
+    pruefen "status lines after taking the second stone back" "$vor_dem_zweiten" "$(statuszeilen)"
+
+    # After a throw nothing comes back.
+    klicken "${q%,*}" "${q#*,}"
+    steine_abwarten 2 3
+    wuerfeln_klicken
+    steine_abwarten 2 6
+    sichtbar '^Statistik$' && fehler "the throw ended the game: run again"
+    tasten ctrl+z
+    sleep 0.5
+    steine_abwarten 2 6
+    pruefen "stones after Ctrl+Z across a throw" "2 6" "$(steine_zaehlen)"
+
+    tasten alt+s b
+    ende_abwarten
+    pruefen "exit status" 0 "$SPIEL_STATUS"
+    cmp -s "$ORDNER/vorher.dat" "$SPIEL/Gorma_.dat" || fehler "the record changed"
+    echo "ok: the record is byte for byte as before"
+}
+
+# The look back's picture as the screen shows it: a fingerprint of its pixels.
+rueckblickbild() {
+    local x y b h punkte=() px py
+    read -r x y b h <<<"$(ort "$1")"
+    for py in $(seq 30 11 315); do
+        for px in $(seq 14 11 300); do punkte+=("$((x + px)),$((y + py))"); done
+    done
+    "$X_FARBE" "${punkte[@]}" | md5sum | cut -d' ' -f1
+}
+
+# Waits until the look back has valued every turn: its progress bar is gone.
+bewertung_abwarten() {
+    local x y b h punkte=() px bis=$((SECONDS + 120))
+    read -r x y b h <<<"$(ort "$1")"
+    for px in $(seq 12 8 588); do punkte+=("$((x + px)),$((y + 338))"); done
+    while [ $SECONDS -lt $bis ]; do
+        [ -z "$("$X_FARBE" "${punkte[@]}" | grep -v '#f0f0f0')" ] && return 0
+        sleep 0.2
+    done
+    fehler "the look back did not finish valuing"
+}
+
+# A whole game played by mouse, then the look back opened by its access letters and stepped
+# through with the keys: each turn shows its own picture; the record holds the one game.
+fall_rueckblick() {
+    spiel_starten
+    spiel_zu_ende_spielen
+    local ausgang
+    ausgang=$(ausgang_im_diagramm)
+    spielende_wegklicken "$ausgang" 0
+    tasten alt+o r
+    local rb erster letzter
+    rb=$(fenster_warten '^Rückblick$')
+    bewertung_abwarten "$rb"
+    # With the keyboard, the picture shows its focus frame: taken as every later one is.
+    tastatur_geben
+    sleep 0.5
+    erster=$(rueckblickbild "$rb")
+    tasten End
+    sleep 0.5
+    letzter=$(rueckblickbild "$rb")
+    [ "$letzter" != "$erster" ] || fehler "the last turn shows the first turn's picture"
+    echo "ok: the last turn has a picture of its own"
+    tasten Home
+    sleep 0.5
+    pruefen "the first turn's picture again" "$erster" "$(rueckblickbild "$rb")"
+    tasten Right
+    sleep 0.5
+    [ "$(rueckblickbild "$rb")" != "$erster" ] || fehler "Right did not step on"
+    echo "ok: Right steps to the next turn"
+    tasten Escape
+    fenster_weg '^Rückblick$'
+    laeuft_noch "after the look back"
+    tasten alt+s b
+    ende_abwarten
+    pruefen "exit status" 0 "$SPIEL_STATUS"
+    pruefen "record" "$(nach_einem_spiel "$ausgang" 0)" "$(datensatz)"
+}
+
 fall="${1:?which case}"
 declare -F "fall_$fall" >/dev/null || fehler "no case $fall"
 x_starten

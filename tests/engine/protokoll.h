@@ -28,6 +28,7 @@ public:
     std::function<void()> Bei_Statistik;    // what happens while the statistics window is open
 
     void Stein_zeichnen(int z, int s, int b) override { Log("Stein_zeichnen", z, s, b); }
+    void Stein_entfernen(int z, int s) override { Log("Stein_entfernen", z, s); }
     void Reihe_zeichnen(int z1, int s1, int z2, int s2) override {
         Log("Reihe_zeichnen", z1, s1, z2, s2);
     }

@@ -15,11 +15,14 @@
 #include "fenster_fixture.h"
 #include "texts/beschriftungen.h"
 #include "texts/meldungen.h"
+#include "texts/rueckblicktexte.h"
 #include "ui/canvas/standardfarben.h"
+#include "ui/canvas/utf8.h"
 #include "ui/main/sprachumschaltung.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_regeln.h"
+#include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
@@ -51,8 +54,10 @@ TEST_F(Sprache, ErsteUmschaltungLegtDieFensterVerborgenInFesterFolgeAn) {
     for (const auto& w : F->Fenster().Fensterliste()) Folge.push_back(w.data());
     EXPECT_EQ(Folge, (std::vector<QWidget*>{
                          F.get(), &F->Fenster().Statistikfenster(), &F->Fenster().Regelfenster(),
-                         &F->Fenster().Zelkfenster(), &F->Fenster().Geldfenster()}))
-        << "statistics, rules, dice information, money; the money rules are not created";
+                         &F->Fenster().Zelkfenster(), &F->Fenster().Geldfenster(),
+                         &F->Fenster().Rueckblickfenster()}))
+        << "statistics, rules, dice information, money, the look back; the money rules are not "
+           "created";
     for (QWidget* w : Folge)
         if (w != F.get()) {
             EXPECT_FALSE(w->isVisible()) << S(w->windowTitle());
@@ -205,6 +210,7 @@ TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
     frm_Statistik& St = F->Fenster().Statistikfenster();
     frm_Geld& G = F->Fenster().Geldfenster();
     frm_GeldRegeln& GR = F->Fenster().Geldregelfenster();
+    frm_Rueckblick& RB = F->Fenster().Rueckblickfenster();
     struct Kaestchen {
         QWidget* w;
         std::vector<std::string> Texte;
@@ -249,6 +255,17 @@ TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
         {G.txt_Einsatz, {"5000010", "-5000"}},
         {G.txt_Kredit, {"5000010", "-5000"}},
         {GR.cmd_OK, {"&OK"}},
+        {RB.lbl_Spiel,
+         [] {
+             std::vector<std::string> r;
+             for (::Sprache s : {::Sprache::Deutsch, ::Sprache::Englisch}) {
+                 r.emplace_back(Rueckblicktext::Laufendes_Spiel(s));
+                 for (const Zweisprachig& z : {Rueckblicktext::Gewonnen, Rueckblicktext::Verloren,
+                                               Rueckblicktext::Unentschieden})
+                     r.push_back(Q(Rueckblicktext::Letztes_Spiel(s)).arg(Q(z(s))).toStdString());
+             }
+             return r;
+         }()},
     };
     for (const Kaestchen& k : Tabelle) {
         // What a box leaves for its text: a label all of it, a button and a text box their

@@ -20,9 +20,12 @@
 #include "fenster_fixture.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/bedienhilfen.h"
+#include "ui/main/fensterbestand.h"
 #include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_geldregeln.h"
+#include "ui/windows/frm_rueckblick.h"
+#include "ui/windows/rueckblickbild.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
@@ -411,6 +414,55 @@ TEST_F(Zugang, SprachwechselMeldetJedeMenueleiste) {
         EXPECT_TRUE(Umbenannt.contains(QString::fromUtf8(n)) ||
                     Umbenannt.contains(QString::fromUtf8(n).remove('&')))
             << n << " in " << S(Umbenannt.join('|'));
+}
+
+}  // namespace
+
+namespace {
+
+// A stone taken back is named by its cell, with the turn line that comes back; Ctrl+Z while
+// nothing can be taken back says so, as Alt and the letter of a greyed menu entry do.
+TEST_F(Zugang, ZuruecknehmenWirdAngesagt) {
+    Werfen({{{1, 6}, {2, 8}, {3, 7}}});
+    Klicken(9, 3);
+    Gesagt();
+    Taste(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Gesagt(), (Liste{"Stein in Zeile 9, Spalte 3 zurückgenommen. Erster Zug"}));
+    Taste(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Gesagt(), (Liste{"Zurücknehmen ist jetzt nicht verfügbar"}));
+
+    F->Elemente().mnu_Sprache->trigger();
+    Werfen({{{1, 6}, {2, 8}, {3, 7}}});
+    Klicken(9, 3);
+    Klicken(9, 1);
+    Gesagt();
+    Taste(F.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Gesagt(),
+              (Liste{"Stone in row 9, column 1 taken back. Move your stones. second draw"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Each turn the look back shows is heard as one sentence, the same as the picture's name.
+TEST_F(Zugang, RueckblickSagtJedenGezeigtenZug) {
+    Werfen({{{1, 6}, {2, 8}, {3, 7}}});
+    Klicken(9, 5);
+    Klicken(9, 9);
+    Werfen({{{1, 1}, {2, 3}, {3, 4}}});
+    F->Elemente().mnu_Rueckblick->trigger();
+    frm_Rueckblick& R = F->Fenster().Rueckblickfenster();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !R.Bewertet_gerade(); }, 120000));
+    Gesagt();
+    Taste(&R, Qt::Key_Right);
+    const Liste Satz = Gesagt();
+    ASSERT_EQ(Satz.size(), 1u);
+    EXPECT_EQ(
+        Satz[0].rfind("Zug 2 von 2. Gewürfelt 1, 3, 4. Noch kein ganzer Zug gesetzt. Berater ", 0),
+        0u)
+        << Satz[0];
+    EXPECT_EQ(Satz[0], S(Name(R.Bild)));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "sitzung/sitzung.h"
 #include "sitzung/worte.h"
 #include "texts/hilfetexte.h"
+#include "texts/rueckblicktexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/brettauflage.h"
@@ -77,6 +78,12 @@ void Bedienhilfen::Feld_gewaehlt(int Zeile, int Spalte) {
 void Bedienhilfen::Stein_gezeichnet(int Spalte, int Besitzer) {
     m_tipp->Verwerfen();  // a hint lasts until the next stone, throw or new game
     if (Besitzer == Wuerfelstein) m_blaue_spalten.push_back(Spalte);
+}
+
+void Bedienhilfen::Stein_entfernt(int Zeile, int Spalte) {
+    m_tipp->Verwerfen();
+    m_tastaturbedienung->Schreibmarke_setzen({Zeile, Spalte});
+    m_ansage->Sagen(Q(Rueckblicktext::Zurueckgenommen(m_lauf.Tysk())).arg(Zeile).arg(Spalte));
 }
 
 void Bedienhilfen::Reihe_gezeichnet(int Zeile1, int Spalte1, int Zeile2, int Spalte2) {

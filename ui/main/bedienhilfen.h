@@ -40,6 +40,9 @@ public:
     void Feld_gewaehlt(int Zeile, int Spalte);
     // What the game shows, as it shows it.
     void Stein_gezeichnet(int Spalte, int Besitzer);
+    // A red stone taken back: the hint goes, the cursor stands on the freed cell, and the
+    // reader hears which stone went.
+    void Stein_entfernt(int Zeile, int Spalte);
     void Reihe_gezeichnet(int Zeile1, int Spalte1, int Zeile2, int Spalte2);
     void Wurf_gezeigt(const Dreier& Wurf);
     // Before a status line shows its new text.

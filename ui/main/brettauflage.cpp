@@ -63,22 +63,7 @@ void Brettauflage::paintEvent(QPaintEvent*) {
         Maler.fillRect(r.right() - d + 1, r.top(), d, r.height(), f);
     }
 
-    Maler.setRenderHint(QPainter::Antialiasing);
-    QFont Schrift = font();
-    for (std::size_t i = 0; i < m_marken.size(); ++i) {
-        const QRectF r = Zelle_in_Pixeln(m_marken[i]);
-        const double Breite = Pixel(3);
-        // A ring about a stone's size (180 of 500 units), its pen inside the cell.
-        const double Radius = r.width() * 0.4 - Breite / 2;
-        QPen Stift(Auflagefarbe::Tipp, Breite);
-        Maler.setPen(Stift);
-        Maler.setBrush(Qt::NoBrush);
-        Maler.drawEllipse(r.center(), Radius, Radius);
-        if (m_marken.size() > 1) {
-            Schrift.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.45)));
-            Schrift.setBold(true);
-            Maler.setFont(Schrift);
-            Maler.drawText(r, Qt::AlignCenter, QString::number(i + 1));
-        }
-    }
+    for (std::size_t i = 0; i < m_marken.size(); ++i)
+        Tippmarke_zeichnen(Maler, Zelle_in_Pixeln(m_marken[i]), Pixel(3),
+                           m_marken.size() > 1 ? static_cast<int>(i) + 1 : 0);
 }

@@ -5,18 +5,12 @@
 // and the hint's marks. It is a transparent child of the board that takes no mouse presses, so
 // the picture the game draws (and a game played by mouse alone) stays as it is, pixel for pixel.
 
-#include <QColor>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "engine/berater.h"
-
-namespace Auflagefarbe {
-// Neither the board's grey, black, red nor blue, so neither is ever taken for a stone.
-inline const QColor Schreibmarke{192, 64, 0};
-inline const QColor Tipp{0, 128, 0};
-}  // namespace Auflagefarbe
+#include "ui/windows/tippmarken.h"
 
 class Brettauflage : public QWidget {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_regeln.h"
+#include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
@@ -46,6 +47,18 @@ frm_Regeln& Fensterbestand::Regelfenster() {
 
 frm_Zelk& Fensterbestand::Zelkfenster() {
     return Holen(m_zelk, [this] { return new frm_Zelk(&m_haupt, m_lauf.Tysk()); });
+}
+
+frm_Rueckblick& Fensterbestand::Rueckblickfenster() {
+    return Holen(m_rueckblick, [this]() -> frm_Rueckblick* {
+        const Sitzung& Lauf = m_lauf;
+        return new frm_Rueckblick(&m_haupt, m_lauf.Tysk(),
+                                  [&Lauf]() -> const Spielverlauf& { return Lauf.Rueckblick(); });
+    });
+}
+
+frm_Rueckblick* Fensterbestand::Rueckblickfenster_falls_da() const {
+    return m_rueckblick;
 }
 
 frm_Geld* Fensterbestand::Geldfenster_falls_da() const {

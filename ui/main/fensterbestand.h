@@ -15,6 +15,7 @@ class Sitzung;
 class frm_Geld;
 class frm_GeldRegeln;
 class frm_Regeln;
+class frm_Rueckblick;
 class frm_Statistik;
 class frm_Zelk;
 
@@ -31,10 +32,12 @@ public:
     frm_GeldRegeln& Geldregelfenster();
     frm_Regeln& Regelfenster();
     frm_Zelk& Zelkfenster();
+    frm_Rueckblick& Rueckblickfenster();
 
     // Those made so far; none when it was not needed yet.
     frm_Geld* Geldfenster_falls_da() const;
     frm_GeldRegeln* Geldregelfenster_falls_da() const;
+    frm_Rueckblick* Rueckblickfenster_falls_da() const;
 
     const std::vector<QPointer<QWidget>>& Fensterliste() const { return m_fenster; }
     // Closes them all, the last made first.
@@ -63,5 +66,6 @@ private:
     QPointer<frm_GeldRegeln> m_geldregeln;
     QPointer<frm_Regeln> m_regeln;
     QPointer<frm_Zelk> m_zelk;
+    QPointer<frm_Rueckblick> m_rueckblick;
     bool m_einsatz_frei = true;
 };

@@ -3,8 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -22,6 +22,7 @@
 #include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
+#include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
@@ -56,7 +57,11 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     Steuerelemente_anlegen(*this, E);
     Anschliessen();
     m_hilfen = std::make_unique<Bedienhilfen>(*this, E, m_lauf, m_bestand);
-    m_ende.Vor_dem_Ende = [this] { m_hilfen->Tippgeber().Abbrechen(); };
+    m_ende.Vor_dem_Ende = [this] {
+        m_hilfen->Tippgeber().Abbrechen();
+        if (frm_Rueckblick* Rueckblick = m_bestand.Rueckblickfenster_falls_da())
+            Rueckblick->Anhalten();
+    };
     m_hilfen->Tastatur().Bei_Setzen = [this](int Zeile, int Spalte) {
         Feld_waehlen(Zeile, Spalte);
     };
@@ -102,6 +107,8 @@ void frm_Varnel::Anschliessen() {
     connect(E.mnu_exit, &QAction::triggered, this, [this] { Speichern_und_Beenden(); });
     Bei(E.mnu_Statistik, &frm_Varnel::mnu_Statistik_Click);
     Bei(E.mnu_Tipp, &frm_Varnel::mnu_Tipp_Click);
+    Bei(E.mnu_Zuruecknehmen, &frm_Varnel::mnu_Zuruecknehmen_Click);
+    Bei(E.mnu_Rueckblick, &frm_Varnel::mnu_Rueckblick_Click);
     Bei(E.mnu_Regeln, &frm_Varnel::mnu_Regeln_Click);
     Bei(E.mnu_TessimWuerfel, &frm_Varnel::mnu_TessimWuerfel_Click);
     Bei(E.mnu_Geld, &frm_Varnel::mnu_Geld_Click);
@@ -147,6 +154,12 @@ void frm_Varnel::Stein_zeichnen(int Zeile, int Spalte, int Besitzer) {
     m_brettansicht.Stein_zeichnen(Zeile, Spalte, Besitzer);
 }
 
+void frm_Varnel::Stein_entfernen(int Zeile, int Spalte) {
+    m_hilfen->Stein_entfernt(Zeile, Spalte);
+    // The board paint draws the stones of the grids, which no longer hold this one.
+    E.Bild->Auffrischen();
+}
+
 void frm_Varnel::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) {
     m_hilfen->Reihe_gezeichnet(Zeile1, Spalte1, Zeile2, Spalte2);
     m_brettansicht.Reihe_zeichnen(Zeile1, Spalte1, Zeile2, Spalte2);
@@ -161,12 +174,20 @@ void frm_Varnel::Meldung_setzen(Statusmeldung Meldung) {
     const QString Text = Q(Worte(Meldung, m_lauf.Tysk()));
     m_hilfen->Meldung_kommt(Meldung, Text);
     E.lbl_Meldungen->setText(Text);
+    Zuruecknehmen_freigeben();
 }
 
 void frm_Varnel::Zug_setzen(Zugmeldung Meldung) {
     const QString Text = Q(Worte(Meldung, m_lauf.Tysk()));
     m_hilfen->Zug_kommt(Text);
     E.lbl_Zug->setText(Text);
+    Zuruecknehmen_freigeben();
+}
+
+// Every step of the game that gives or ends a chance to take a stone back (a stone, a throw, a
+// game's end, a new game, a take back) comes with a status line.
+void frm_Varnel::Zuruecknehmen_freigeben() {
+    E.mnu_Zuruecknehmen->setEnabled(m_lauf.Zuruecknehmen_moeglich());
 }
 
 void frm_Varnel::Geldmenue_freigeben(bool Wert) {
@@ -219,6 +240,9 @@ void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
 
 void frm_Varnel::Spielfeld_leeren() {
     m_hilfen->Tippgeber().Verwerfen();
+    // The look back's valuing stops; an open look back goes on with the game to show now.
+    if (frm_Rueckblick* Rueckblick = m_bestand.Rueckblickfenster_falls_da())
+        Rueckblick->Neues_Spiel();
     E.Flaeche->Leeren();
     E.Bild->Auffrischen();
     m_wuerfelanzeige.Neues_Spiel();
@@ -293,4 +317,14 @@ void frm_Varnel::mnu_Sprache_Click() {
 }
 void frm_Varnel::mnu_Tipp_Click() {
     m_hilfen->Tippgeber().Fragen();
+}
+void frm_Varnel::mnu_Rueckblick_Click() {
+    m_bestand.Rueckblickfenster().Zeigen();
+}
+void frm_Varnel::mnu_Zuruecknehmen_Click() {
+    m_hilfen->Tippgeber().Abbrechen();
+    Ansage& Ansager = m_hilfen->Ansager();
+    Ansager.Halten();
+    m_lauf.Zuruecknehmen();
+    Ansager.Freigeben();
 }

@@ -37,6 +37,7 @@ public:
 
     // --- Spielanzeige ------------------------------------------------------------------
     void Stein_zeichnen(int Zeile, int Spalte, int Besitzer) override;
+    void Stein_entfernen(int Zeile, int Spalte) override;
     void Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalte2) override;
     void Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf) override;
     void Meldung_setzen(Statusmeldung Meldung) override;
@@ -90,6 +91,10 @@ private:
     void mnu_Geld_Click();
     void mnu_Sprache_Click();
     void mnu_Tipp_Click();
+    void mnu_Zuruecknehmen_Click();
+    void mnu_Rueckblick_Click();
+    // The take back's entry can be chosen exactly while the game has a stone to take back.
+    void Zuruecknehmen_freigeben();
     void Feld_waehlen(int Zeile, int Spalte);  // a press on the board, by mouse or key
 
     Hauptsteuerelemente E;

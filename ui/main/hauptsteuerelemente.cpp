@@ -82,6 +82,10 @@ void Steuerelemente_anlegen(QMainWindow& Fenster, Hauptsteuerelemente& E) {
     E.mnu_Statistik = E.mnu_Optionen->addAction(Entwurf(Beschriftet::mnu_Statistik));
     E.mnu_Tipp = E.mnu_Optionen->addAction(Entwurf(Beschriftet::mnu_Tipp));
     E.mnu_Tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    E.mnu_Zuruecknehmen = E.mnu_Optionen->addAction(Entwurf(Beschriftet::mnu_Zuruecknehmen));
+    E.mnu_Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    E.mnu_Zuruecknehmen->setEnabled(false);
+    E.mnu_Rueckblick = E.mnu_Optionen->addAction(Entwurf(Beschriftet::mnu_Rueckblick));
     E.mnu_Regeln = Leiste->addAction(Entwurf(Beschriftet::mnu_Regeln));
     E.mnu_TessimWuerfel = Leiste->addAction(Entwurf(Beschriftet::mnu_TessimWuerfel));
     E.mnu_Geld = Leiste->addAction(Entwurf(Beschriftet::mnu_Geld));

@@ -29,7 +29,9 @@ struct Hauptsteuerelemente {
     QAction* mnu_TessimWuerfel = nullptr;
     QAction* mnu_Geld = nullptr;
     QAction* mnu_Sprache = nullptr;
-    QAction* mnu_Tipp = nullptr;  // Ctrl+H
+    QAction* mnu_Tipp = nullptr;           // Ctrl+H
+    QAction* mnu_Zuruecknehmen = nullptr;  // Ctrl+Z
+    QAction* mnu_Rueckblick = nullptr;
 };
 
 // The client area's surface and the board on it, made first: the board's view and the dice

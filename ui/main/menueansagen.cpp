@@ -84,6 +84,17 @@ bool Menueansagen::eventFilter(QObject* o, QEvent* e) {
         m_ausgeloest = false;
     if (e->type() != QEvent::ShortcutOverride) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() == Qt::ControlModifier) {
+        // The shortcut of a menu's entry that cannot be used now does nothing at all either.
+        const QKeySequence Taste(k->keyCombination());
+        for (QMenu* m : m_leiste->findChildren<QMenu*>())
+            for (QAction* a : m->actions())
+                if (!a->isEnabled() && a->shortcut() == Taste) {
+                    QString Name = a->text();
+                    m_ansage.Sagen(Q(Hilfetext::Nicht_verfuegbar(m_tysk)).arg(Name.remove('&')));
+                }
+        return false;
+    }
     if (k->modifiers() != Qt::AltModifier || k->text().isEmpty()) return false;
     for (QAction* a : m_leiste->actions()) {
         if (a->isEnabled() || !a->isVisible()) continue;

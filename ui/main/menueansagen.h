@@ -35,8 +35,8 @@ void Menuenamen_melden(QWidget& Fenster);
 
 // The menu bar for a reader. A menu that opens puts the focus on its first entry at once, and
 // Orca 43 says only that entry: the menu's name is said first. Alt and the letter of a menu bar
-// entry that cannot be used now do nothing at all; the reader hears the entry's name and that
-// it cannot be used.
+// entry that cannot be used now, or the Ctrl shortcut of a menu's entry that cannot, do nothing
+// at all; the reader hears the entry's name and that it cannot be used.
 class Menueansagen : public QObject {
 public:
     Menueansagen(QMainWindow& Fenster, Ansage& a, const Sprache& Tysk);

@@ -17,6 +17,7 @@
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_regeln.h"
+#include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
@@ -71,6 +72,9 @@ Beschriftungsziel Ziel(const Hauptsteuerelemente& F, Fensterbestand& W, Beschrif
     case Beschriftet::cmd_Loeschen: return Text_von(W.Geldfenster().cmd_Loeschen);
     case Beschriftet::cmd_Wuerfeln: return Text_von(F.cmd_Wuerfeln);
     case Beschriftet::mnu_Tipp: return Text_von(F.mnu_Tipp);
+    case Beschriftet::mnu_Zuruecknehmen: return Text_von(F.mnu_Zuruecknehmen);
+    case Beschriftet::mnu_Rueckblick: return Text_von(F.mnu_Rueckblick);
+    case Beschriftet::frm_Rueckblick: return Titel_von(&W.Rueckblickfenster());
     }
     return {};
 }
