@@ -3,8 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -55,7 +55,7 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     setWindowIcon(QIcon(QPixmap::fromImage(Varnel_Symbol())));
     Steuerelemente_anlegen(*this, E);
     Anschliessen();
-    m_hilfen = std::make_unique<Bedienhilfen>(*this, E, m_lauf, m_bestand);
+    m_hilfen = std::make_unique<Bedienhilfen>(*this, E, m_lauf, m_bestand, m_wuerfelanzeige);
     m_ende.Vor_dem_Ende = [this] { m_hilfen->Tippgeber().Abbrechen(); };
     m_hilfen->Tastatur().Bei_Setzen = [this](int Zeile, int Spalte) {
         Feld_waehlen(Zeile, Spalte);
@@ -219,6 +219,7 @@ void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
 
 void frm_Varnel::Spielfeld_leeren() {
     m_hilfen->Tippgeber().Verwerfen();
+    m_hilfen->Spielfeld_geleert();
     E.Flaeche->Leeren();
     E.Bild->Auffrischen();
     m_wuerfelanzeige.Neues_Spiel();
@@ -256,7 +257,9 @@ void frm_Varnel::cmd_Wuerfeln_Click() {
     m_hilfen->Tippgeber().Abbrechen();
     Ansage& Ansager = m_hilfen->Ansager();
     Ansager.Halten();
+    const bool Steine_faellig = m_lauf.Zustand().Spieler;
     m_lauf.Wuerfeln();
+    if (Steine_faellig && m_lauf.Zustand().Spieler) m_hilfen->Steine_noch_faellig();
     Ansager.Freigeben();
 }
 
