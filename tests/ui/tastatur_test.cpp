@@ -17,6 +17,7 @@
 #include "ui/main/brettauflage.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
+#include "ui/windows/ansage.h"
 
 namespace {
 
@@ -413,6 +414,30 @@ TEST_F(Tastatur, TippPerTastenkuerzelInBeidenSprachen) {
     EXPECT_EQ(Text.rfind("Hint: row ", 0), 0u) << Text;
     EXPECT_NE(Text.find(", then row "), std::string::npos) << Text;
     EXPECT_NE(Text.find("Chance of winning "), std::string::npos) << Text;
+}
+
+// On a focused board the hint moves the cursor, and a reader says the new cell by itself: the
+// spoken hint then calls it "here" and names only the second cell. Elsewhere it names both.
+TEST_F(Tastatur, TippNenntSeinFeldNurEinmal) {
+    Werfen(Wurf_1_9_4);
+    for (const bool Auf_dem_Brett : {false, true}) {
+        if (Auf_dem_Brett) Brett_fokussieren();
+        Tipp_holen();
+        const std::vector<Zelle> Marken = F->Hilfen().Auflage().Marken();
+        ASSERT_EQ(Marken.size(), 2u);
+        QCoreApplication::processEvents();
+        const std::string Gesagt = S(F->Hilfen().Ansager().Gesagt());
+        const std::string Erstes = "Zeile " + std::to_string(Marken[0].Zeile) + ", Spalte " +
+                                   std::to_string(Marken[0].Spalte);
+        const std::string Zweites = "dann Zeile " + std::to_string(Marken[1].Zeile) + ", Spalte " +
+                                    std::to_string(Marken[1].Spalte) + ". ";
+        if (Auf_dem_Brett) {
+            EXPECT_EQ(Gesagt.rfind("Tipp hier, " + Zweites, 0), 0u) << Gesagt;
+        } else {
+            EXPECT_EQ(Gesagt.rfind("Tipp, " + Erstes + ", " + Zweites, 0), 0u) << Gesagt;
+        }
+        EXPECT_NE(Gesagt.find("Gewinnchance "), std::string::npos) << Gesagt;
+    }
 }
 
 TEST_F(Tastatur, TippVergehtMitDemNaechstenStein) {
