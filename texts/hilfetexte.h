@@ -13,7 +13,15 @@ inline constexpr Zweisprachig Feld{"Zeile %1, Spalte %2", "row %1, column %2"};
 inline constexpr Zweisprachig Leer{"leer", "empty"};
 inline constexpr Zweisprachig Roter_Stein{"roter Stein", "red stone"};
 inline constexpr Zweisprachig Blauer_Stein{"blauer Stein", "blue stone"};
-inline constexpr Zweisprachig Brett_bedienen{"Pfeiltasten wählen ein Feld, Pos1 und Ende das erste und das letzte, auf das ein Stein darf. Eingabe oder Leertaste setzt den Stein.", "Arrow keys choose a cell, Home and End the first and the last one a stone may take. Enter or Space sets the stone."};
+inline constexpr Zweisprachig Brett_bedienen{"Pfeiltasten wählen ein Feld, Pos1 und Ende das erste und das letzte, auf das ein Stein darf, N das nächste. Eingabe oder Leertaste setzt den Stein. Z sagt die Zeile, S die Spalte, H diese Hilfe.", "Arrow keys choose a cell, Home and End the first and the last one a stone may take, N the next one. Enter or Space sets the stone. R reads the row, C the column, H this help."};
+// A row or a column of the board in one sentence, for the keys of keyboard play.
+inline constexpr Zweisprachig Zeile_ueberblick{"Zeile %1, %2", "row %1, %2"};
+inline constexpr Zweisprachig Spalte_ueberblick{"Spalte %1, %2", "column %1, %2"};
+inline constexpr Zweisprachig Rot_in{"rot in Spalte %1", "red in column %1"};
+inline constexpr Zweisprachig Blau_in{"blau in Spalte %1", "blue in column %1"};
+inline constexpr Zweisprachig Von_unten{"von unten %1", "from the bottom %1"};
+inline constexpr Zweisprachig Rot{"rot", "red"};
+inline constexpr Zweisprachig Blau{"blau", "blue"};
 inline constexpr Zweisprachig Wuerfeln{"Wirft die drei Würfel. Danach setzen Sie zwei Steine.", "Throws the three dice. Then you set two stones."};
 inline constexpr Zweisprachig Meldungszeile{"Was als Nächstes zu tun ist, oder wie das Spiel ausging", "What to do next, or how the game ended"};
 inline constexpr Zweisprachig Zugzeile{"Welcher der beiden Steine fällig ist", "Which of the two stones is due"};

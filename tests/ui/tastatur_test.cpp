@@ -346,6 +346,62 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
               "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
 }
 
+// Letters a screen reader leaves to the program: the cursor's row and column in one sentence,
+// the next cell a stone may take, and the help, which the board's description carries only
+// until the board has had the focus once (a reader reads a description at every Tab).
+TEST_F(Tastatur, BuchstabenSagenZeileSpalteNaechstesFeldUndHilfe) {
+    Werfen(Wurf_1_9_4);
+    Brett_fokussieren();
+    EXPECT_NE(S(F->Elemente().Bild->accessibleDescription()).find("Pfeiltasten"), std::string::npos)
+        << "the help at the first focus";
+    Gehen_zu(9, 2);
+    Taste(Qt::Key_Return);  // the first stone
+    struct Fall {
+        Zelle Von;
+        int Taste;
+        const char* Gesagt;  // nothing new when empty
+        Zelle Nach;
+    };
+    const Fall Faelle[] = {
+        {{9, 2}, Qt::Key_Z, "Zeile 9, rot in Spalte 2, blau in Spalte 1, 4, 9", {9, 2}},
+        {{9, 2}, Qt::Key_R, "Zeile 9, rot in Spalte 2, blau in Spalte 1, 4, 9", {9, 2}},
+        {{6, 2}, Qt::Key_S, "Spalte 2, von unten rot", {6, 2}},
+        {{8, 1}, Qt::Key_C, "Spalte 1, von unten blau", {8, 1}},
+        {{8, 1}, Qt::Key_Z, "Zeile 8, leer", {8, 1}},
+        {{5, 3}, Qt::Key_S, "Spalte 3, leer", {5, 3}},
+        // Not beside, above or below the first stone: (8, 2) and (9, 3) are left out.
+        {{8, 1}, Qt::Key_N, "", {8, 4}},
+        {{8, 4}, Qt::Key_N, "", {9, 5}},
+        {{8, 9}, Qt::Key_N, "", {8, 1}},  // after the last, the first
+        {{1, 1}, Qt::Key_H, "Pfeiltasten", {1, 1}},
+    };
+    for (const Fall& f : Faelle) {
+        Gehen_zu(f.Von.Zeile, f.Von.Spalte);
+        QCoreApplication::processEvents();
+        const QString Vorher = F->Hilfen().Ansager().Gesagt();
+        Taste(f.Taste);
+        const std::string Gesagt = S(F->Hilfen().Ansager().Gesagt());
+        const std::string Was = QKeySequence(f.Taste).toString().toStdString() + " at " +
+                                std::to_string(f.Von.Zeile) + "," + std::to_string(f.Von.Spalte);
+        if (*f.Gesagt == '\0')
+            EXPECT_EQ(Gesagt, S(Vorher)) << Was;
+        else
+            EXPECT_EQ(Gesagt.rfind(f.Gesagt, 0), 0u) << Was << ": " << Gesagt;
+        EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), f.Nach) << Was;
+    }
+    Taste(Qt::Key_Backtab);
+    EXPECT_EQ(S(F->Elemente().Bild->accessibleDescription()), "")
+        << "heard once: from now on H says it";
+    F->Elemente().mnu_Sprache->trigger();  // a new game, in English
+    Werfen(Wurf_1_9_4);
+    Brett_fokussieren();
+    Gehen_zu(9, 3);
+    Taste(Qt::Key_R);
+    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()), "row 9, blue in column 1, 4, 9");
+    Taste(Qt::Key_H);
+    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()).rfind("Arrow keys", 0), 0u);
+}
+
 // --- the hint ---------------------------------------------------------------------------------
 
 TEST_F(Tastatur, TippMarkiertErlaubteFelderNebenDemBild) {

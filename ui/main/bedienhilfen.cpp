@@ -40,6 +40,7 @@ Bedienhilfen::Bedienhilfen(QMainWindow& Fenster, const Hauptsteuerelemente& Elem
     m_ansage = new Ansage(&m_fenster);
     m_wiederlesen = new Wiederlesen(E, Anzeige, *m_ansage, Tysk);
     m_tipp->Bei_Ansage = [this](const QString& Text) { m_ansage->Sagen(Text); };
+    m_tastaturbedienung->Bei_Ansage = [this](const QString& Text) { m_ansage->Sagen(Text); };
     new Menueansagen(m_fenster, *m_ansage, Tysk);
     // The board comes after the throw button, whatever order they were made in, and the window
     // opens on the button as it did before the board took the focus.
