@@ -393,6 +393,8 @@ TEST_F(Tastatur, BuchstabenSagenZeileSpalteNaechstesFeldUndHilfe) {
     EXPECT_EQ(S(F->Elemente().Bild->accessibleDescription()), "")
         << "heard once: from now on H says it";
     F->Elemente().mnu_Sprache->trigger();  // a new game, in English
+    EXPECT_EQ(S(F->Elemente().Bild->accessibleDescription()).rfind("Arrow keys", 0), 0u)
+        << "once more in the new language";
     Werfen(Wurf_1_9_4);
     Brett_fokussieren();
     Gehen_zu(9, 3);

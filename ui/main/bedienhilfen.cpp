@@ -183,7 +183,7 @@ void Bedienhilfen::Zugang_beschriften() {
     E.cmd_Wuerfeln->setAccessibleDescription(Q(Hilfetext::Wuerfeln(Tysk)));
     E.lbl_Meldungen->setAccessibleDescription(Q(Hilfetext::Meldungszeile(Tysk)));
     E.lbl_Zug->setAccessibleDescription(Q(Hilfetext::Zugzeile(Tysk)));
-    m_tastaturbedienung->Zugang_auffrischen();
+    m_tastaturbedienung->Neue_Sprache();
     m_wiederlesen->Auffrischen();
     if (frm_Geld* Geld = m_bestand.Geldfenster_falls_da()) Geld->Zugang_auffrischen();
     // A menu that opens is named by its window title, which Qt leaves empty: a reader would

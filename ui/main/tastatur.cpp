@@ -34,6 +34,11 @@ void Tastaturbedienung::Auflage_auffrischen() {
     m_auflage.Schreibmarke_setzen(m_brett.hasFocus() ? std::optional(m_feld) : std::nullopt);
 }
 
+void Tastaturbedienung::Neue_Sprache() {
+    m_hilfe_gehoert = false;
+    Zugang_auffrischen();
+}
+
 void Tastaturbedienung::Tipptext_setzen(const QString& Text) {
     m_tipptext = Text;
     Zugang_auffrischen();

@@ -9,7 +9,8 @@
 // next one after the cursor, and Enter or Space hands the cursor's cell to the same handler as a
 // mouse press. Plain letters, which a screen reader leaves to the program, say the cursor's row
 // (Z or R) or column (S or C) in one sentence, and the board's help (H). The help is the board's
-// description until the board has had the focus once; after that only H says it, not every Tab.
+// description until the board has had the focus once (in each language); after that only H says
+// it, not every Tab.
 
 #include <QObject>
 #include <QString>
@@ -40,6 +41,8 @@ public:
     // The board's accessible name (the cursor's cell and what lies there) and description (how
     // to play it, and the hint while one is shown), in the current language.
     void Zugang_auffrischen();
+    // In a new language the help is read once more, at the board's next focus.
+    void Neue_Sprache();
     void Tipptext_setzen(const QString& Text);
 
 protected:
