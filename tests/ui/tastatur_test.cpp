@@ -350,10 +350,12 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
 // the next cell a stone may take, and the help, which the board's description carries only
 // until the board has had the focus once (a reader reads a description at every Tab).
 TEST_F(Tastatur, BuchstabenSagenZeileSpalteNaechstesFeldUndHilfe) {
-    Werfen(Wurf_1_9_4);
     Brett_fokussieren();
     EXPECT_NE(S(F->Elemente().Bild->accessibleDescription()).find("Pfeiltasten"), std::string::npos)
         << "the help at the first focus";
+    Taste(Qt::Key_Home);
+    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()), "Würfeln Sie endlich") << "no stone is due";
+    Werfen(Wurf_1_9_4);
     Gehen_zu(9, 2);
     Taste(Qt::Key_Return);  // the first stone
     struct Fall {
@@ -373,6 +375,9 @@ TEST_F(Tastatur, BuchstabenSagenZeileSpalteNaechstesFeldUndHilfe) {
         {{8, 1}, Qt::Key_N, "", {8, 4}},
         {{8, 4}, Qt::Key_N, "", {9, 5}},
         {{8, 9}, Qt::Key_N, "", {8, 1}},  // after the last, the first
+        // Already there: the reader hears no new focus, so the cell is said.
+        {{8, 1}, Qt::Key_Home, "Zeile 8, Spalte 1, leer", {8, 1}},
+        {{8, 9}, Qt::Key_End, "Zeile 8, Spalte 9, leer", {8, 9}},
         {{1, 1}, Qt::Key_H, "Pfeiltasten", {1, 1}},
     };
     for (const Fall& f : Faelle) {

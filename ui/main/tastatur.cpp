@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "sitzung/worte.h"
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
@@ -44,14 +45,18 @@ void Tastaturbedienung::Tipptext_setzen(const QString& Text) {
     Zugang_auffrischen();
 }
 
-void Tastaturbedienung::Zugang_auffrischen() {
+QString Tastaturbedienung::Zellname() const {
     const Zweisprachig& Inhalt =
         m_zustand.Feld_Spieler(m_feld.Zeile, m_feld.Spalte) == 1   ? Hilfetext::Roter_Stein
         : m_zustand.Feld_Wuerfel(m_feld.Zeile, m_feld.Spalte) == 1 ? Hilfetext::Blauer_Stein
                                                                    : Hilfetext::Leer;
+    return Q(Hilfetext::Feld(m_tysk)).arg(m_feld.Zeile).arg(m_feld.Spalte) + ", " +
+           Q(Inhalt(m_tysk));
+}
+
+void Tastaturbedienung::Zugang_auffrischen() {
     // The cursor's cell first: it is what a reader says when the board takes the focus.
-    const QString Name = Q(Hilfetext::Feld(m_tysk)).arg(m_feld.Zeile).arg(m_feld.Spalte) + ", " +
-                         Q(Inhalt(m_tysk)) + ", " + Q(Hilfetext::Brett(m_tysk));
+    const QString Name = Zellname() + ", " + Q(Hilfetext::Brett(m_tysk));
     QString Beschreibung = m_hilfe_gehoert ? QString() : Q(Hilfetext::Brett_bedienen(m_tysk));
     if (!m_tipptext.isEmpty() && !m_hilfe_gehoert) Beschreibung += ' ' + m_tipptext;
     // Setting them tells a screen reader of the change; unchanged texts are left alone.
@@ -82,7 +87,12 @@ bool Tastaturbedienung::Taste(int Taste) {
         case Qt::Key_N: {
             // The engine knows which cells take a stone; while none does, the cursor stays.
             const std::vector<Zelle> Frei = Erlaubte_Steine(m_zustand);
-            if (Frei.empty()) return true;
+            if (Frei.empty()) {
+                // No stone is due: said in the message line's own words, as a press is.
+                if (Bei_Ansage) Bei_Ansage(Q(Worte(Statusmeldung::Wuerfeln, m_tysk)));
+                return true;
+            }
+            const Zelle Vorher = m_feld;
             if (Taste == Qt::Key_N) {
                 // The next in the engine's order (column by column, left to right) after the
                 // cursor, from the first again.
@@ -95,6 +105,8 @@ bool Tastaturbedienung::Taste(int Taste) {
             } else {
                 Schreibmarke_setzen(Taste == Qt::Key_Home ? Frei.front() : Frei.back());
             }
+            // A reader says nothing for a focus that stays on its cell; the cell is said here.
+            if (m_feld == Vorher && Bei_Ansage) Bei_Ansage(Zellname());
             return true;
         }
         case Qt::Key_Z:

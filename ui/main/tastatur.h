@@ -51,6 +51,7 @@ protected:
 private:
     bool Taste(int Taste);
     void Auflage_auffrischen();
+    QString Zellname() const;  // the cursor's cell and what lies there
     QString Zeile_im_Ueberblick() const;
     QString Spalte_im_Ueberblick() const;
 
