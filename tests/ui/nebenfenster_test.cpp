@@ -166,6 +166,65 @@ TEST_F(Nebenfenster_test, StatistikTastenWirkenAufDenFokus) {
     }
 }
 
+// The window comes up by itself after every game, and a player dismisses it by habit with Enter
+// or Space pressed at once: whichever way it was shown, and whatever had the focus the last time,
+// that press lands on OK and the counts stay. Only the clear button clears them.
+TEST_F(Nebenfenster_test, StatistikJedesZeigenBeginntAufOK) {
+    enum class Anlass { Spielende, Menue, Nach_dem_Loeschen };
+    struct Fall {
+        Anlass Wie;
+        Qt::Key Taste;
+    };
+    const char* Namen[] = {"after a game", "by the menu", "after the clear was used"};
+    for (const Fall& f :
+         {Fall{Anlass::Spielende, Qt::Key_Return}, Fall{Anlass::Spielende, Qt::Key_Space},
+          Fall{Anlass::Menue, Qt::Key_Return}, Fall{Anlass::Menue, Qt::Key_Space},
+          Fall{Anlass::Nach_dem_Loeschen, Qt::Key_Return},
+          Fall{Anlass::Nach_dem_Loeschen, Qt::Key_Space}}) {
+        const std::string Fall_ =
+            std::string(Namen[int(f.Wie)]) + (f.Taste == Qt::Key_Space ? ", Space" : ", Enter");
+        frm_Statistik& s = Statistik();
+        if (f.Wie == Anlass::Nach_dem_Loeschen) {
+            // A showing in which the clear was used, by key, leaving the focus on it.
+            F->Lauf().Daten() = {2, 1, 0, 3, 5000, 0, 0};
+            Beim_naechsten_Modal([&](QWidget*) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+                QTest::keyClick(s.windowHandle(), Qt::Key_Tab);
+                QTest::keyClick(s.windowHandle(), Qt::Key_Space);
+                EXPECT_EQ(s.focusWidget(), s.cmd_loeschen) << Fall_;
+                s.close();
+            });
+            F->Elemente().mnu_Statistik->trigger();
+            ASSERT_EQ(F->Lauf().Daten().gesamte_partien, 0) << "the clear, by key: " << Fall_;
+        }
+        F->Lauf().Zustand() = {};
+        F->Lauf().Daten() = {2, 1, 0, 3, 5000, 0, 0};
+        bool Gezeigt = false;
+        Beim_naechsten_Modal([&](QWidget* m) {
+            Gezeigt = m == &s;
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+            EXPECT_EQ(s.focusWidget(), s.cmd_OK) << Fall_;
+            QTest::keyClick(s.windowHandle(), f.Taste);
+            if (s.isVisible()) s.close();  // the test goes on if the key did not close it
+        });
+        if (f.Wie == Anlass::Spielende) {
+            // Lost: three blue stones in the base row and a throw that drops the fourth.
+            for (int Spalte = 1; Spalte <= 3; ++Spalte)
+                F->Lauf().Zustand().Feld_Wuerfel.setzen(9, Spalte);
+            Werfen({{{2, 4}, {1, 9}, {3, 8}}});
+        } else {
+            F->Elemente().mnu_Statistik->trigger();
+        }
+        EXPECT_TRUE(Gezeigt) << Fall_;
+        EXPECT_FALSE(s.isVisible()) << Fall_;
+        const Spielerdaten& D = F->Lauf().Daten();
+        const int Verloren = f.Wie == Anlass::Spielende ? 2 : 1;
+        EXPECT_EQ(std::tuple(D.gewonnene_partien, D.verlorene_partien, D.gesamte_partien),
+                  std::tuple(2, Verloren, 2 + Verloren))
+            << "the counts after " << Fall_;
+    }
+}
+
 // The chart on its y-up scale: x from -0.8 to 3.5, y from 1.1 down to -0.1.
 TEST_F(Nebenfenster_test, StatistikBalken) {
     const auto Punkt = [](const QImage& Bild, double x, double y) {

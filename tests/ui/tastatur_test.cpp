@@ -17,6 +17,7 @@
 #include "ui/main/brettauflage.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
+#include "ui/windows/ansage.h"
 
 namespace {
 
@@ -345,6 +346,69 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
               "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");
 }
 
+// Letters a screen reader leaves to the program: the cursor's row and column in one sentence,
+// the next cell a stone may take, and the help, which the board's description carries only
+// until the board has had the focus once (a reader reads a description at every Tab).
+TEST_F(Tastatur, BuchstabenSagenZeileSpalteNaechstesFeldUndHilfe) {
+    Brett_fokussieren();
+    EXPECT_NE(S(F->Elemente().Bild->accessibleDescription()).find("Pfeiltasten"), std::string::npos)
+        << "the help at the first focus";
+    Taste(Qt::Key_Home);
+    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()), "Würfeln Sie endlich") << "no stone is due";
+    Werfen(Wurf_1_9_4);
+    Gehen_zu(9, 2);
+    Taste(Qt::Key_Return);  // the first stone
+    struct Fall {
+        Zelle Von;
+        int Taste;
+        const char* Gesagt;  // nothing new when empty
+        Zelle Nach;
+    };
+    const Fall Faelle[] = {
+        {{9, 2}, Qt::Key_Z, "Zeile 9, rot in Spalte 2, blau in Spalte 1, 4, 9", {9, 2}},
+        {{9, 2}, Qt::Key_R, "Zeile 9, rot in Spalte 2, blau in Spalte 1, 4, 9", {9, 2}},
+        {{6, 2}, Qt::Key_S, "Spalte 2, von unten rot", {6, 2}},
+        {{8, 1}, Qt::Key_C, "Spalte 1, von unten blau", {8, 1}},
+        {{8, 1}, Qt::Key_Z, "Zeile 8, leer", {8, 1}},
+        {{5, 3}, Qt::Key_S, "Spalte 3, leer", {5, 3}},
+        // Not beside, above or below the first stone: (8, 2) and (9, 3) are left out.
+        {{8, 1}, Qt::Key_N, "", {8, 4}},
+        {{8, 4}, Qt::Key_N, "", {9, 5}},
+        {{8, 9}, Qt::Key_N, "", {8, 1}},  // after the last, the first
+        // Already there: the reader hears no new focus, so the cell is said.
+        {{8, 1}, Qt::Key_Home, "Zeile 8, Spalte 1, leer", {8, 1}},
+        {{8, 9}, Qt::Key_End, "Zeile 8, Spalte 9, leer", {8, 9}},
+        {{1, 1}, Qt::Key_H, "Pfeiltasten", {1, 1}},
+    };
+    for (const Fall& f : Faelle) {
+        Gehen_zu(f.Von.Zeile, f.Von.Spalte);
+        QCoreApplication::processEvents();
+        const QString Vorher = F->Hilfen().Ansager().Gesagt();
+        Taste(f.Taste);
+        const std::string Gesagt = S(F->Hilfen().Ansager().Gesagt());
+        const std::string Was = QKeySequence(f.Taste).toString().toStdString() + " at " +
+                                std::to_string(f.Von.Zeile) + "," + std::to_string(f.Von.Spalte);
+        if (*f.Gesagt == '\0')
+            EXPECT_EQ(Gesagt, S(Vorher)) << Was;
+        else
+            EXPECT_EQ(Gesagt.rfind(f.Gesagt, 0), 0u) << Was << ": " << Gesagt;
+        EXPECT_EQ(F->Hilfen().Tastatur().Schreibmarke(), f.Nach) << Was;
+    }
+    Taste(Qt::Key_Backtab);
+    EXPECT_EQ(S(F->Elemente().Bild->accessibleDescription()), "")
+        << "heard once: from now on H says it";
+    F->Elemente().mnu_Sprache->trigger();  // a new game, in English
+    EXPECT_EQ(S(F->Elemente().Bild->accessibleDescription()).rfind("Arrow keys", 0), 0u)
+        << "once more in the new language";
+    Werfen(Wurf_1_9_4);
+    Brett_fokussieren();
+    Gehen_zu(9, 3);
+    Taste(Qt::Key_R);
+    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()), "row 9, blue in column 1, 4, 9");
+    Taste(Qt::Key_H);
+    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()).rfind("Arrow keys", 0), 0u);
+}
+
 // --- the hint ---------------------------------------------------------------------------------
 
 TEST_F(Tastatur, TippMarkiertErlaubteFelderNebenDemBild) {
@@ -413,6 +477,30 @@ TEST_F(Tastatur, TippPerTastenkuerzelInBeidenSprachen) {
     EXPECT_EQ(Text.rfind("Hint: row ", 0), 0u) << Text;
     EXPECT_NE(Text.find(", then row "), std::string::npos) << Text;
     EXPECT_NE(Text.find("Chance of winning "), std::string::npos) << Text;
+}
+
+// On a focused board the hint moves the cursor, and a reader says the new cell by itself: the
+// spoken hint then calls it "here" and names only the second cell. Elsewhere it names both.
+TEST_F(Tastatur, TippNenntSeinFeldNurEinmal) {
+    Werfen(Wurf_1_9_4);
+    for (const bool Auf_dem_Brett : {false, true}) {
+        if (Auf_dem_Brett) Brett_fokussieren();
+        Tipp_holen();
+        const std::vector<Zelle> Marken = F->Hilfen().Auflage().Marken();
+        ASSERT_EQ(Marken.size(), 2u);
+        QCoreApplication::processEvents();
+        const std::string Gesagt = S(F->Hilfen().Ansager().Gesagt());
+        const std::string Erstes = "Zeile " + std::to_string(Marken[0].Zeile) + ", Spalte " +
+                                   std::to_string(Marken[0].Spalte);
+        const std::string Zweites = "dann Zeile " + std::to_string(Marken[1].Zeile) + ", Spalte " +
+                                    std::to_string(Marken[1].Spalte) + ". ";
+        if (Auf_dem_Brett) {
+            EXPECT_EQ(Gesagt.rfind("Tipp hier, " + Zweites, 0), 0u) << Gesagt;
+        } else {
+            EXPECT_EQ(Gesagt.rfind("Tipp, " + Erstes + ", " + Zweites, 0), 0u) << Gesagt;
+        }
+        EXPECT_NE(Gesagt.find("Gewinnchance "), std::string::npos) << Gesagt;
+    }
 }
 
 TEST_F(Tastatur, TippVergehtMitDemNaechstenStein) {

@@ -122,7 +122,9 @@ TEST_F(Regelfenster, LesenUndMarkierenAberNichtAendern) {
     EXPECT_EQ(Box.toPlainText(), Vorher);
 }
 
-TEST_F(Regelfenster, BildlaufUndMarkierungUeberstehenNeuesZeichnen) {
+// A paint keeps where the user scrolled and what was selected; a new showing starts again at the
+// top, with the caret before the text's first words, which a screen reader then says.
+TEST_F(Regelfenster, BildlaufUndMarkierungUeberstehenNeuesZeichnenNichtNeuesZeigen) {
     QScrollBar& Leiste = *Box.verticalScrollBar();
     Leiste.setValue(Leiste.maximum() / 2);
     QTextCursor Auswahl(Box.document()->findBlockByNumber(14));
@@ -134,11 +136,23 @@ TEST_F(Regelfenster, BildlaufUndMarkierungUeberstehenNeuesZeichnen) {
     ASSERT_EQ(S(Box.textCursor().selectedText()), "Das");
 
     R.Form_Paint();
-    R.hide();
-    ASSERT_TRUE(Zeigen(R));  // a new showing paints the window again
     QCoreApplication::processEvents();
     EXPECT_EQ(Leiste.value(), Stand);
     EXPECT_EQ(S(Box.textCursor().selectedText()), "Das");
+
+    for (int Mal = 1; Mal <= 2; ++Mal) {
+        R.hide();
+        ASSERT_TRUE(Zeigen(R));  // a new showing paints the window again
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Leiste.value(), 0) << "showing " << Mal;
+        const QTextCursor Marke = Box.textCursor();
+        EXPECT_FALSE(Marke.hasSelection()) << "showing " << Mal;
+        EXPECT_EQ(Marke.block().blockNumber(), 1) << "showing " << Mal;
+        EXPECT_EQ(Marke.positionInBlock(), 0) << "showing " << Mal;
+        EXPECT_EQ(S(Marke.block().text()), "Varnel") << "the first words";
+        Leiste.setValue(Leiste.maximum());
+        Box.moveCursor(QTextCursor::End);
+    }
 }
 
 // --- the dice information ----------------------------------------------------------------

@@ -110,11 +110,17 @@ TEST_F(Zugang, AnsagenNachWurfUndAblehnung) {
              Werfen({{{1, 6}, {2, 8}, {3, 7}}});
          },
          {"Gewürfelt 6, 8, 7"}},
+        {"Würfeln mit zwei fälligen Steinen",
+         [this] { F->Elemente().cmd_Wuerfeln->click(); },
+         {"Erst setzen Sie zwei Steine, dann würfeln Sie."}},
         {"auf einen blauen Stein", [this] { Klicken(9, 7); }, {"Das Feld ist besetzt."}},
         {"ohne Halt", [this] { Klicken(7, 1); }, {"Unter dem Feld liegt kein Stein."}},
         {"der erste Stein",
          [this] { Klicken(9, 1); },
          {"Roter Stein in Zeile 9, Spalte 1. Zweiter Zug"}},
+        {"Würfeln mit einem fälligen Stein",
+         [this] { F->Elemente().cmd_Wuerfeln->click(); },
+         {"Erst setzen Sie noch einen Stein, dann würfeln Sie."}},
         {"über dem ersten",
          [this] { Klicken(8, 1); },
          {"Der zweite Stein darf nicht neben, über oder unter dem ersten liegen."}},
@@ -127,13 +133,16 @@ TEST_F(Zugang, AnsagenNachWurfUndAblehnung) {
              Werfen({{{1, 1}, {2, 9}, {3, 4}}});
          },
          {"Thrown 1, 9, 4"}},
+        {"throw with stones due",
+         [this] { F->Elemente().cmd_Wuerfeln->click(); },
+         {"Set your two stones first, then throw."}},
     };
     Gesagt();
     for (const Fall& f : Faelle) {
         f.Tun();
         EXPECT_EQ(Gesagt(), f.Erwartet) << f.Was;
     }
-    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()), Faelle[8].Erwartet[0]);
+    EXPECT_EQ(S(F->Hilfen().Ansager().Gesagt()), Faelle[std::size(Faelle) - 1].Erwartet[0]);
 }
 
 TEST_F(Zugang, SpielendeWirdVorDerStatistikAngesagtUndDerFokusGehtAufWuerfeln) {
@@ -319,12 +328,35 @@ TEST_F(Zugang, GeldfensterNenntUndSagtDieBetraege) {
         EXPECT_EQ(Gesagt(), f.Erwartet) << n;
     }
 
+    // Every press of the clear button is heard once, also when the stake is already 0.
+    for (int Einsatz : {20, 0, 0}) {
+        F->Lauf().Daten().Einsatz = Einsatz;
+        g.Form_Paint();
+        Gesagt();
+        g.cmd_Loeschen->click();
+        EXPECT_EQ(Gesagt(), Liste{"Einsatz 0"}) << "the clear from " << Einsatz;
+    }
+
     F->Lauf().Daten().Kredit = 0;
     F->Lauf().Daten().Einsatz = 10;
     g.Form_Paint();
     Gesagt();
     Taste(&g, Qt::Key_Space);
     EXPECT_EQ(Gesagt(), Liste{"Einsatz zu hoch!!!"});
+
+    // Shown anew with other amounts (as after a refused throw): each said once, as it opens,
+    // and not once more as a change.
+    g.hide();
+    F->Lauf().Daten().Kredit = 30;
+    F->Lauf().Daten().Einsatz = 40;
+    Gesagt();
+    g.show();
+    EXPECT_EQ(Gesagt(), Liste{"Einsatz zu hoch!!!. Einsatz 40, Kredit 30"});
+    Taste(&g, Qt::Key_Minus);
+    EXPECT_EQ(Gesagt(), Liste{"Einsatz 30"}) << "changes are said again once it is open";
+    F->Lauf().Daten().Kredit = 0;
+    F->Lauf().Daten().Einsatz = 10;
+    g.Form_Paint();
 
     F->Elemente().mnu_Sprache->trigger();
     EXPECT_EQ(S(Name(g.txt_Kredit)), "credit 0");
@@ -380,6 +412,87 @@ TEST_F(Zugang, DiagrammHeisstNachSeinenZahlenUndZeigtDenTastaturfokus) {
     QCoreApplication::processEvents();
     EXPECT_EQ(s.Bild->grab().toImage(), Ohne);
     s.hide();
+}
+
+// What a reader's own review commands find again: the status bar, named by the two status lines
+// and the last throw, and over the dice panel's drawings objects named by what is drawn there.
+TEST_F(Zugang, ZustandIstWiederZuLesen) {
+    QWidget* Flaeche = F->Elemente().Flaeche;
+    QWidget* Leiste = F->Hilfen().Ansager().parentWidget();
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(Leiste)->role(), QAccessible::StatusBar);
+    // The objects of the client area named by what is drawn there, with where they lie.
+    const auto Gelesen = [Flaeche] {
+        QCoreApplication::processEvents();
+        std::vector<std::pair<std::string, QRect>> g;
+        QAccessibleInterface* f = QAccessible::queryAccessibleInterface(Flaeche);
+        for (int i = 0; i < f->childCount(); ++i) {
+            QAccessibleInterface* k = f->child(i);
+            // (Besides the board, the button and the labels, each read by itself.)
+            if (k->role() == QAccessible::Client && !k->text(QAccessible::Name).isEmpty())
+                g.push_back({S(k->text(QAccessible::Name)), k->rect()});
+        }
+        return g;
+    };
+    const auto Gefunden = [&](const std::string& Name) -> std::optional<QRect> {
+        for (const auto& [n, r] : Gelesen())
+            if (n == Name) return r;
+        return std::nullopt;
+    };
+    const QPoint Ecke = Flaeche->mapToGlobal(QPoint(0, 0));
+    struct Fall {
+        const char* Was;
+        std::function<void()> Tun;
+        const char *Leiste, *Augen, *Zaehlung, *Marken;
+    };
+    const Fall Faelle[] = {
+        {"the throw",
+         [this] {
+             Werfen({{{1, 6}, {2, 8}, {3, 7}}});
+         },
+         "Sie müssen ziehen, Erster Zug, Gewürfelt 6, 8, 7", "Die Würfel zeigen 6, 8, 7",
+         "Zahlen gewürfelt die 6 1 mal, die 7 1 mal, die 8 1 mal", "Markiert Spalte 6, 8, 7"},
+        {"a stone", [this] { Klicken(9, 1); }, "Sie müssen ziehen, Zweiter Zug, Gewürfelt 6, 8, 7",
+         "Die Würfel zeigen 6, 8, 7", "Zahlen gewürfelt die 6 1 mal, die 7 1 mal, die 8 1 mal",
+         "Markiert Spalte 6, 8, 7"},
+        {"a double",
+         [this] {
+             Klicken(9, 3);
+             Werfen({{{1, 2}, {2, 4}, {3, 2}}});
+         },
+         "Sie müssen ziehen, Erster Zug, Gewürfelt 2, 4, 2", "Die Würfel zeigen 2, 4, 2",
+         "Zahlen gewürfelt die 2 2 mal, die 4 1 mal, die 6 1 mal, die 7 1 mal, die 8 1 mal. "
+         "Pasch die 2 1 mal",
+         "Markiert Spalte 2, 4. Pasch über Spalte 2"},
+        {"a new game", [this] { F->Elemente().mnu_neu->trigger(); }, "Würfeln Sie endlich", "", "",
+         ""},
+        {"english", [this] { F->Elemente().mnu_Sprache->trigger(); }, "Play dice", "", "", ""},
+        {"a throw in english",
+         [this] {
+             Werfen({{{1, 1}, {2, 9}, {3, 4}}});
+         },
+         "Move your stones, first draw, Thrown 1, 9, 4", "The dice show 1, 9, 4",
+         "Numbers thrown 1 1 times, 2 2 times, 4 2 times, 6 1 times, 7 1 times, 8 1 times, "
+         "9 1 times. Doubles 2 1 times",
+         "Marked column 1, 9, 4"},
+    };
+    for (const Fall& f : Faelle) {
+        f.Tun();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(S(Name(Leiste)), f.Leiste) << f.Was;
+        EXPECT_EQ(Gelesen().size(), *f.Augen ? 3u : 0u) << f.Was << ": nothing drawn, nothing read";
+        if (!*f.Augen) continue;
+        // Each lies over what it names: a pip of the first face, the bar of 7 (x = 16 * 7 + 3)
+        // and its axis label, the marker over column 1, left of the board.
+        const auto Augen = Gefunden(f.Augen), Zaehlung = Gefunden(f.Zaehlung),
+                   Marken = Gefunden(f.Marken);
+        ASSERT_TRUE(Augen && Zaehlung && Marken) << f.Was;
+        EXPECT_TRUE(Augen->contains(Ecke + QPoint(250 + 25, 330 + 25))) << f.Was;
+        EXPECT_TRUE(Zaehlung->contains(Ecke + QPoint(16 * 7 + 3, 200))) << f.Was;
+        EXPECT_TRUE(Zaehlung->contains(Ecke + QPoint(16 * 7 + 3, 268))) << f.Was;
+        const int L = F->Elemente().Bild->x();
+        EXPECT_TRUE(Marken->contains(Ecke + QPoint(33 + L - 16, 27))) << f.Was;
+        EXPECT_TRUE(Marken->contains(Ecke + QPoint(33 * 9 + L - 16, 17))) << f.Was;
+    }
 }
 
 TEST_F(Zugang, WuerfelnZeigtDenFokusWennEinVorleserLaeuft) {

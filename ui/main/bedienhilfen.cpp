@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/ablehnung.h"
+#include "records/konto.h"
 #include "sitzung/sitzung.h"
 #include "sitzung/worte.h"
 #include "texts/hilfetexte.h"
@@ -23,11 +24,13 @@
 #include "ui/main/menueansagen.h"
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
+#include "ui/main/wiederlesen.h"
 #include "ui/windows/ansage.h"
 #include "ui/windows/frm_geld.h"
 
 Bedienhilfen::Bedienhilfen(QMainWindow& Fenster, const Hauptsteuerelemente& Elemente,
-                           const Sitzung& Lauf, Fensterbestand& Bestand)
+                           const Sitzung& Lauf, Fensterbestand& Bestand,
+                           const Wuerfelanzeige& Anzeige)
     : m_fenster(Fenster), E(Elemente), m_lauf(Lauf), m_bestand(Bestand) {
     const Spielzustand& Zustand = m_lauf.Zustand();
     const Sprache& Tysk = m_lauf.Tysk();
@@ -35,8 +38,10 @@ Bedienhilfen::Bedienhilfen(QMainWindow& Fenster, const Hauptsteuerelemente& Elem
     m_brettauflage = new Brettauflage(*E.Bild);
     m_tastaturbedienung = new Tastaturbedienung(*E.Bild, *m_brettauflage, Zustand, Tysk);
     m_tipp = std::make_unique<Tipp>(Zustand, Tysk, *E.Bild, *m_brettauflage, *m_tastaturbedienung);
-    m_ansage = new Ansage(E.Flaeche);
+    m_ansage = new Ansage(&m_fenster);
+    m_wiederlesen = new Wiederlesen(E, Anzeige, *m_ansage, Tysk);
     m_tipp->Bei_Ansage = [this](const QString& Text) { m_ansage->Sagen(Text); };
+    m_tastaturbedienung->Bei_Ansage = [this](const QString& Text) { m_ansage->Sagen(Text); };
     new Menueansagen(m_fenster, *m_ansage, Tysk);
     // The board comes after the throw button, whatever order they were made in, and the window
     // opens on the button as it did before the board took the focus.
@@ -75,6 +80,14 @@ void Bedienhilfen::Feld_gewaehlt(int Zeile, int Spalte) {
     }
 }
 
+void Bedienhilfen::Steine_noch_faellig() {
+    const Sprache Tysk = m_lauf.Tysk();
+    // A stake above the credit is said by the money window that opens instead.
+    if (!Einsatz_gedeckt(m_lauf.Daten())) return;
+    m_ansage->Sagen(Q(m_lauf.Zustand().Zweiter_Zug ? Hilfetext::Erst_ein_Stein(Tysk)
+                                                   : Hilfetext::Erst_zwei_Steine(Tysk)));
+}
+
 void Bedienhilfen::Stein_gezeichnet(int Spalte, int Besitzer) {
     m_tipp->Verwerfen();  // a hint lasts until the next stone, throw or new game
     if (Besitzer == Wuerfelstein) m_blaue_spalten.push_back(Spalte);
@@ -95,27 +108,31 @@ void Bedienhilfen::Wurf_gezeigt(const Dreier& Wurf) {
     m_blaue_spalten.clear();
     m_reihen.clear();
     m_zuletzt_gewuerfelt = true;
-    // A blue stone falls into the column its die shows; only a full column takes none. The
-    // columns are only known once the stones have fallen, after this call. The status lines
+    // The columns are only known once the stones have fallen, after this call. The status lines
     // after a throw always say the same; the throw's text stands for them.
-    m_ansage->Sagen(
-        [this, Wurf] {
-            const Sprache Tysk = m_lauf.Tysk();
-            QStringList Augen;
-            std::vector<int> Offen(m_blaue_spalten);
-            QString Text;
-            for (int i = 1; i <= 3; ++i) Augen << QString::number(Wurf(i));
-            Text = Q(Hilfetext::Gewuerfelt(Tysk)).arg(Augen.join(", "));
-            for (int i = 1; i <= 3; ++i) {
-                const auto Gefallen = std::find(Offen.begin(), Offen.end(), Wurf(i));
-                if (Gefallen != Offen.end())
-                    Offen.erase(Gefallen);
-                else
-                    Text += ", " + Q(Hilfetext::Spalte_voll(Tysk)).arg(Wurf(i));
-            }
-            return Text;
-        },
-        Ansage::Art::Vorrang);
+    m_ansage->Sagen([this, Wurf] { return Wurftext(Wurf); }, Ansage::Art::Vorrang);
+    m_wiederlesen->Wurf_gezeigt(Wurf, [this, Wurf] { return Wurftext(Wurf); });
+}
+
+QString Bedienhilfen::Wurftext(const Dreier& Wurf) const {
+    // A blue stone falls into the column its die shows; only a full column takes none.
+    const Sprache Tysk = m_lauf.Tysk();
+    QStringList Augen;
+    std::vector<int> Offen(m_blaue_spalten);
+    for (int i = 1; i <= 3; ++i) Augen << QString::number(Wurf(i));
+    QString Text = Q(Hilfetext::Gewuerfelt(Tysk)).arg(Augen.join(", "));
+    for (int i = 1; i <= 3; ++i) {
+        const auto Gefallen = std::find(Offen.begin(), Offen.end(), Wurf(i));
+        if (Gefallen != Offen.end())
+            Offen.erase(Gefallen);
+        else
+            Text += ", " + Q(Hilfetext::Spalte_voll(Tysk)).arg(Wurf(i));
+    }
+    return Text;
+}
+
+void Bedienhilfen::Spielfeld_geleert() {
+    m_wiederlesen->Spielfeld_geleert();
 }
 
 QString Bedienhilfen::Endsatz(Statusmeldung Meldung) const {
@@ -143,6 +160,7 @@ void Bedienhilfen::Meldung_kommt(Statusmeldung Meldung, const QString& Text) {
     // Every board paint writes both lines again; only a new text is news. A game's end is said
     // as one sentence with its reason, in place of the status lines around it.
     if (E.lbl_Meldungen->text() == Text) return;
+    m_wiederlesen->Auffrischen();
     const QString Ende = Endsatz(Meldung);
     if (!Ende.isEmpty())
         m_ansage->Sagen(Ende, Ansage::Art::Vorrang);
@@ -152,6 +170,7 @@ void Bedienhilfen::Meldung_kommt(Statusmeldung Meldung, const QString& Text) {
 
 void Bedienhilfen::Zug_kommt(const QString& Text) {
     if (E.lbl_Zug->text() == Text) return;
+    m_wiederlesen->Auffrischen();
     m_ansage->Sagen(Text, Ansage::Art::Statuszeile);
 }
 
@@ -171,7 +190,8 @@ void Bedienhilfen::Zugang_beschriften() {
     E.cmd_Wuerfeln->setAccessibleDescription(Q(Hilfetext::Wuerfeln(Tysk)));
     E.lbl_Meldungen->setAccessibleDescription(Q(Hilfetext::Meldungszeile(Tysk)));
     E.lbl_Zug->setAccessibleDescription(Q(Hilfetext::Zugzeile(Tysk)));
-    m_tastaturbedienung->Zugang_auffrischen();
+    m_tastaturbedienung->Neue_Sprache();
+    m_wiederlesen->Auffrischen();
     if (frm_Geld* Geld = m_bestand.Geldfenster_falls_da()) Geld->Zugang_auffrischen();
     // A menu that opens is named by its window title, which Qt leaves empty: a reader would
     // hear only its first entry.

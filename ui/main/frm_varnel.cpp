@@ -56,7 +56,7 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     setWindowIcon(QIcon(QPixmap::fromImage(Varnel_Symbol())));
     Steuerelemente_anlegen(*this, E);
     Anschliessen();
-    m_hilfen = std::make_unique<Bedienhilfen>(*this, E, m_lauf, m_bestand);
+    m_hilfen = std::make_unique<Bedienhilfen>(*this, E, m_lauf, m_bestand, m_wuerfelanzeige);
     m_ende.Vor_dem_Ende = [this] {
         m_hilfen->Tippgeber().Abbrechen();
         if (frm_Rueckblick* Rueckblick = m_bestand.Rueckblickfenster_falls_da())
@@ -240,6 +240,7 @@ void frm_Varnel::Kredit_anzeigen(std::int32_t Wert) {
 
 void frm_Varnel::Spielfeld_leeren() {
     m_hilfen->Tippgeber().Verwerfen();
+    m_hilfen->Spielfeld_geleert();
     // The look back's valuing stops; an open look back goes on with the game to show now.
     if (frm_Rueckblick* Rueckblick = m_bestand.Rueckblickfenster_falls_da())
         Rueckblick->Neues_Spiel();
@@ -280,7 +281,9 @@ void frm_Varnel::cmd_Wuerfeln_Click() {
     m_hilfen->Tippgeber().Abbrechen();
     Ansage& Ansager = m_hilfen->Ansager();
     Ansager.Halten();
+    const bool Steine_faellig = m_lauf.Zustand().Spieler;
     m_lauf.Wuerfeln();
+    if (Steine_faellig && m_lauf.Zustand().Spieler) m_hilfen->Steine_noch_faellig();
     Ansager.Freigeben();
 }
 

@@ -65,7 +65,9 @@ Menueansagen::Menueansagen(QMainWindow& Fenster, Ansage& a, const Sprache& Tysk)
 // An entry of the bar itself (Alt+E, the language) leaves the bar with the keyboard focus
 // while a reader runs: the reader holds each key until it has seen it, and Qt then sees the
 // Alt key let go after the letter had done its work, as if Alt alone had been pressed. The
-// bar gives the focus back at once, as Escape would.
+// bar gives the focus back at once, as Escape would. So it does after the letter of a disabled
+// entry, which is only said: its key goes on to the window, and the bar took the focus now and
+// then, where Space and Enter on the throw button then did nothing.
 bool Menueansagen::eventFilter(QObject* o, QEvent* e) {
     // (Compared by address only: the window may be on its way out when its last events come.)
     if (o == m_leiste) {
@@ -80,8 +82,10 @@ bool Menueansagen::eventFilter(QObject* o, QEvent* e) {
                 Qt::QueuedConnection);
         return false;
     }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt)
-        m_ausgeloest = false;
+    if (e->type() == QEvent::KeyPress) {
+        const int Taste = static_cast<QKeyEvent*>(e)->key();
+        if (Taste != Qt::Key_Alt && Taste != std::exchange(m_gesperrt, 0)) m_ausgeloest = false;
+    }
     if (e->type() != QEvent::ShortcutOverride) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
     if (k->modifiers() == Qt::ControlModifier) {
@@ -101,6 +105,8 @@ bool Menueansagen::eventFilter(QObject* o, QEvent* e) {
         if (QKeySequence::mnemonic(a->text()) != QKeySequence(Qt::ALT | k->key())) continue;
         QString Name = a->text();
         m_ansage.Sagen(Q(Hilfetext::Nicht_verfuegbar(m_tysk)).arg(Name.remove('&')));
+        m_ausgeloest = true;
+        m_gesperrt = k->key();
         return false;
     }
     return false;

@@ -3,9 +3,12 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
+#include "sitzung/worte.h"
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
@@ -32,21 +35,30 @@ void Tastaturbedienung::Auflage_auffrischen() {
     m_auflage.Schreibmarke_setzen(m_brett.hasFocus() ? std::optional(m_feld) : std::nullopt);
 }
 
+void Tastaturbedienung::Neue_Sprache() {
+    m_hilfe_gehoert = false;
+    Zugang_auffrischen();
+}
+
 void Tastaturbedienung::Tipptext_setzen(const QString& Text) {
     m_tipptext = Text;
     Zugang_auffrischen();
 }
 
-void Tastaturbedienung::Zugang_auffrischen() {
+QString Tastaturbedienung::Zellname() const {
     const Zweisprachig& Inhalt =
         m_zustand.Feld_Spieler(m_feld.Zeile, m_feld.Spalte) == 1   ? Hilfetext::Roter_Stein
         : m_zustand.Feld_Wuerfel(m_feld.Zeile, m_feld.Spalte) == 1 ? Hilfetext::Blauer_Stein
                                                                    : Hilfetext::Leer;
+    return Q(Hilfetext::Feld(m_tysk)).arg(m_feld.Zeile).arg(m_feld.Spalte) + ", " +
+           Q(Inhalt(m_tysk));
+}
+
+void Tastaturbedienung::Zugang_auffrischen() {
     // The cursor's cell first: it is what a reader says when the board takes the focus.
-    const QString Name = Q(Hilfetext::Feld(m_tysk)).arg(m_feld.Zeile).arg(m_feld.Spalte) + ", " +
-                         Q(Inhalt(m_tysk)) + ", " + Q(Hilfetext::Brett(m_tysk));
-    QString Beschreibung = Q(Hilfetext::Brett_bedienen(m_tysk));
-    if (!m_tipptext.isEmpty()) Beschreibung += ' ' + m_tipptext;
+    const QString Name = Zellname() + ", " + Q(Hilfetext::Brett(m_tysk));
+    QString Beschreibung = m_hilfe_gehoert ? QString() : Q(Hilfetext::Brett_bedienen(m_tysk));
+    if (!m_tipptext.isEmpty() && !m_hilfe_gehoert) Beschreibung += ' ' + m_tipptext;
     // Setting them tells a screen reader of the change; unchanged texts are left alone.
     if (m_brett.accessibleName() != Name) m_brett.setAccessibleName(Name);
     if (m_brett.accessibleDescription() != Beschreibung)
@@ -71,13 +83,42 @@ bool Tastaturbedienung::Taste(int Taste) {
             Gehen(1, 0);
             return true;
         case Qt::Key_Home:
-        case Qt::Key_End: {
+        case Qt::Key_End:
+        case Qt::Key_N: {
             // The engine knows which cells take a stone; while none does, the cursor stays.
             const std::vector<Zelle> Frei = Erlaubte_Steine(m_zustand);
-            if (!Frei.empty())
+            if (Frei.empty()) {
+                // No stone is due: said in the message line's own words, as a press is.
+                if (Bei_Ansage) Bei_Ansage(Q(Worte(Statusmeldung::Wuerfeln, m_tysk)));
+                return true;
+            }
+            const Zelle Vorher = m_feld;
+            if (Taste == Qt::Key_N) {
+                // The next in the engine's order (column by column, left to right) after the
+                // cursor, from the first again.
+                auto Nach = [](Zelle a, Zelle b) {
+                    return std::pair(a.Spalte, a.Zeile) > std::pair(b.Spalte, b.Zeile);
+                };
+                const auto n = std::find_if(Frei.begin(), Frei.end(),
+                                            [&](Zelle z) { return Nach(z, m_feld); });
+                Schreibmarke_setzen(n != Frei.end() ? *n : Frei.front());
+            } else {
                 Schreibmarke_setzen(Taste == Qt::Key_Home ? Frei.front() : Frei.back());
+            }
+            // A reader says nothing for a focus that stays on its cell; the cell is said here.
+            if (m_feld == Vorher && Bei_Ansage) Bei_Ansage(Zellname());
             return true;
         }
+        case Qt::Key_Z:
+        case Qt::Key_R:
+        case Qt::Key_S:
+        case Qt::Key_C:
+        case Qt::Key_H:
+            if (Bei_Ansage)
+                Bei_Ansage(Taste == Qt::Key_H ? Q(Hilfetext::Brett_bedienen(m_tysk))
+                           : Taste == Qt::Key_Z || Taste == Qt::Key_R ? Zeile_im_Ueberblick()
+                                                                      : Spalte_im_Ueberblick());
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
@@ -88,6 +129,34 @@ bool Tastaturbedienung::Taste(int Taste) {
         default:
             return false;
     }
+}
+
+QString Tastaturbedienung::Zeile_im_Ueberblick() const {
+    QStringList Rot, Blau;
+    for (int s = 1; s <= Brettgroesse; ++s) {
+        if (m_zustand.Feld_Spieler(m_feld.Zeile, s) == 1) Rot << QString::number(s);
+        if (m_zustand.Feld_Wuerfel(m_feld.Zeile, s) == 1) Blau << QString::number(s);
+    }
+    QStringList Teile;
+    if (!Rot.isEmpty()) Teile << Q(Hilfetext::Rot_in(m_tysk)).arg(Rot.join(", "));
+    if (!Blau.isEmpty()) Teile << Q(Hilfetext::Blau_in(m_tysk)).arg(Blau.join(", "));
+    if (Teile.isEmpty()) Teile << Q(Hilfetext::Leer(m_tysk));
+    return Q(Hilfetext::Zeile_ueberblick(m_tysk)).arg(m_feld.Zeile).arg(Teile.join(", "));
+}
+
+QString Tastaturbedienung::Spalte_im_Ueberblick() const {
+    // A column is a stack from the bottom up, without gaps.
+    QStringList Steine;
+    for (int z = Brettgroesse; z >= 1; --z) {
+        if (m_zustand.Feld_Spieler(z, m_feld.Spalte) == 1)
+            Steine << Q(Hilfetext::Rot(m_tysk));
+        else if (m_zustand.Feld_Wuerfel(z, m_feld.Spalte) == 1)
+            Steine << Q(Hilfetext::Blau(m_tysk));
+    }
+    const QString Inhalt = Steine.isEmpty()
+                               ? Q(Hilfetext::Leer(m_tysk))
+                               : Q(Hilfetext::Von_unten(m_tysk)).arg(Steine.join(", "));
+    return Q(Hilfetext::Spalte_ueberblick(m_tysk)).arg(m_feld.Spalte).arg(Inhalt);
 }
 
 bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
@@ -111,6 +180,8 @@ bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
             break;
         case QEvent::FocusOut:
             Auflage_auffrischen();
+            // The help was read with the first focus; from now on H says it.
+            if (!std::exchange(m_hilfe_gehoert, true)) Zugang_auffrischen();
             break;
         case QEvent::Paint:
             // Every stone drawn repaints the board: what lies under the cursor may have changed.

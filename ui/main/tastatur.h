@@ -5,8 +5,12 @@
 //
 // The board takes the focus by Tab only (a mouse press leaves the focus where it is, so a game
 // played by mouse never shows the cursor). While it has the focus, the arrow keys move a cursor
-// over the cells, Home and End jump to the first and the last cell a stone may take now, and
-// Enter or Space hands the cursor's cell to the same handler as a mouse press.
+// over the cells, Home and End jump to the first and the last cell a stone may take now, N to the
+// next one after the cursor, and Enter or Space hands the cursor's cell to the same handler as a
+// mouse press. Plain letters, which a screen reader leaves to the program, say the cursor's row
+// (Z or R) or column (S or C) in one sentence, and the board's help (H). The help is the board's
+// description until the board has had the focus once (in each language); after that only H says
+// it, not every Tab.
 
 #include <QObject>
 #include <QString>
@@ -28,6 +32,8 @@ public:
 
     // The cell chosen by Enter or Space, as a mouse press hands it on.
     std::function<void(int Zeile, int Spalte)> Bei_Setzen;
+    // What the letter keys have said.
+    std::function<void(const QString& Text)> Bei_Ansage;
 
     Zelle Schreibmarke() const { return m_feld; }
     void Schreibmarke_setzen(Zelle Feld);
@@ -35,6 +41,8 @@ public:
     // The board's accessible name (the cursor's cell and what lies there) and description (how
     // to play it, and the hint while one is shown), in the current language.
     void Zugang_auffrischen();
+    // In a new language the help is read once more, at the board's next focus.
+    void Neue_Sprache();
     void Tipptext_setzen(const QString& Text);
 
 protected:
@@ -43,6 +51,9 @@ protected:
 private:
     bool Taste(int Taste);
     void Auflage_auffrischen();
+    QString Zellname() const;  // the cursor's cell and what lies there
+    QString Zeile_im_Ueberblick() const;
+    QString Spalte_im_Ueberblick() const;
 
     QWidget& m_brett;
     Brettauflage& m_auflage;
@@ -50,4 +61,5 @@ private:
     const Sprache& m_tysk;
     Zelle m_feld{Brettgroesse, (Brettgroesse + 1) / 2};  // the base line's middle
     QString m_tipptext;
+    bool m_hilfe_gehoert = false;  // the board has had the focus once
 };

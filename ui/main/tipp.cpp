@@ -91,16 +91,25 @@ void Tipp::Antworten(std::uint64_t Nummer, const Spielzustand& Gefragt, const Ra
                 if (!Wo.isEmpty()) Wo += Q(Hilfetext::Dann(m_tysk));
                 Wo += Q(Hilfetext::Feld(m_tysk)).arg(z.Zeile).arg(z.Spalte);
             }
-            // The keyboard player finds the advice under the cursor.
+            // The keyboard player finds the advice under the cursor. While the board has the
+            // focus, a reader says the cursor's new cell by itself; the hint then says "here"
+            // for it rather than naming the cell a second time.
             m_tastatur.Schreibmarke_setzen(r.Vorschlag.Erster);
             Text_zeigen(
                 Q(Hilfetext::Tipp(m_tysk)).arg(Wo).arg(Prozent(r.Gewinn)).arg(Prozent(r.Remis)),
                 true);
-            if (Bei_Ansage)
-                Bei_Ansage(Q(Hilfetext::Tipp_gesagt(m_tysk))
-                               .arg(Wo)
-                               .arg(Prozent(r.Gewinn))
-                               .arg(Prozent(r.Remis)));
+            QString Gesagt;
+            if (m_brett.hasFocus()) {
+                const QString Dann = r.Vorschlag.Zweiter ? Q(Hilfetext::Dann(m_tysk)) +
+                                                               Q(Hilfetext::Feld(m_tysk))
+                                                                   .arg(r.Vorschlag.Zweiter->Zeile)
+                                                                   .arg(r.Vorschlag.Zweiter->Spalte)
+                                                         : QString();
+                Gesagt = Q(Hilfetext::Tipp_hier(m_tysk)).arg(Dann);
+            } else {
+                Gesagt = Q(Hilfetext::Tipp_gesagt(m_tysk)).arg(Wo);
+            }
+            if (Bei_Ansage) Bei_Ansage(Gesagt.arg(Prozent(r.Gewinn)).arg(Prozent(r.Remis)));
         }
     }
     if (Bei_Antwort) Bei_Antwort();

@@ -57,7 +57,12 @@ Ansage::Ansage(QWidget* Eltern) : QWidget(Leiste_anlegen(Eltern)), m_leiste(pare
 
 Ansage& Ansage::Fuer(QWidget& Fenster, QWidget& Eltern) {
     QWidget* Haupt = Fenster.window()->parentWidget();
-    return *new Ansage(Haupt != nullptr ? Haupt->window() : &Eltern);
+    auto* a = new Ansage(Haupt != nullptr ? Haupt->window() : &Eltern);
+    // The named status bar stays the window's last child (see Leiste_benennen).
+    for (QWidget* l : a->m_leiste->parentWidget()->findChildren<QWidget*>(
+             Leistenname, Qt::FindDirectChildrenOnly))
+        if (!l->accessibleName().isEmpty()) l->raise();
+    return *a;
 }
 
 void Ansage::Sagen(const QString& Text, Art a) {
@@ -76,6 +81,15 @@ void Ansage::Beim_Oeffnen_sagen(std::function<QString()> Text) {
     if (m_geplant) return;
     m_geplant = true;
     QTimer::singleShot(0, this, [this] { Jetzt_sagen(); });
+}
+
+void Ansage::Leiste_benennen(const QString& Name) {
+    if (m_leiste->accessibleName() != Name) m_leiste->setAccessibleName(Name);
+    if (Name.isEmpty()) return;
+    m_leiste->show();
+    // The secondary windows' announcers lie in status bars of the same window; Orca's command
+    // reads the first showing one it finds from the window's last child backwards.
+    m_leiste->raise();
 }
 
 void Ansage::Freigeben() {

@@ -49,6 +49,10 @@ public:
     void Beim_Oeffnen_sagen(std::function<QString()> Text);
     void Halten() { ++m_gehalten; }
     void Freigeben();
+    // The status bar the announcer lies in is what a reader's status-bar command reads: it is
+    // named by what the window's status shows. A widget of no size, shown once it has a name,
+    // and made in the window itself (not in a child) so that it can be its last child.
+    void Leiste_benennen(const QString& Name);
     // What was said last.
     const QString& Gesagt() const { return m_gesagt; }
 

@@ -193,9 +193,13 @@ void frm_Geld::cmd_Einsatz_MouseDown(Qt::MouseButton Taste) {
 }
 
 void frm_Geld::cmd_Loeschen_Click() {
+    const std::int32_t Vorher = D.Einsatz;
     Einsatz_loeschen(D);
     Einsatz_zeigen();
     lbl_Meldg->clear();
+    // A changed stake is said by its box; an unchanged one is said here, so that no press of
+    // the button goes unanswered.
+    if (D.Einsatz == Vorher) m_zugang->Einsatz_sagen();
 }
 
 void frm_Geld::cmd_OK_Click() {

@@ -2,6 +2,9 @@
 #include "ui/windows/frm_regeln.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "texts/beschriftungen.h"
 #include "texts/regeltext.h"
@@ -32,6 +35,15 @@ frm_Regeln::frm_Regeln(QWidget* Hauptfenster) : Nebenfenster(Hauptfenster, 8805,
 
 void frm_Regeln::showEvent(QShowEvent* Ereignis) {
     Form_Paint();
+    // Every showing starts at the top, with the caret before the text's first words (the text
+    // begins with a line end): a screen reader says the caret's line when the box takes the
+    // focus, and an empty one, or one where the caret was left last time, tells nothing.
+    QTextCursor Anfang(txt_Regeln->document());
+    while (Anfang.block().text().trimmed().isEmpty() &&
+           Anfang.movePosition(QTextCursor::NextBlock)) {
+    }
+    txt_Regeln->setTextCursor(Anfang);
+    txt_Regeln->verticalScrollBar()->setValue(0);
     Nebenfenster::showEvent(Ereignis);
 }
 

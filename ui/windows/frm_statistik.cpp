@@ -117,6 +117,10 @@ void frm_Statistik::showEvent(QShowEvent* Ereignis) {
     // Every showing paints the counts from the record of this moment; the chart follows by
     // itself, since its picture is repainted whenever it is shown.
     Form_Paint();
+    // Every showing starts on OK, not only the first: the window comes up by itself after each
+    // game, and Enter or Space pressed there to dismiss it would otherwise clear the record
+    // whenever the clear button kept the focus from an earlier showing.
+    cmd_OK->setFocus();
     Nebenfenster::showEvent(Ereignis);
 }
 

@@ -50,7 +50,12 @@ void Geldzugang::Betrag_benennen(QLineEdit& Feld, const QLabel& Name) {
     // window, as it opens, says both amounts itself) is not.
     const bool Nur_die_Sprache = Alt.section(' ', -1) == Feld.text();
     const bool Ohne_Betrag = !Alt.contains(' ');
-    if (S.Fenster.isVisible() && !Ohne_Betrag && !Nur_die_Sprache) m_ansage.Sagen(Neu);
+    if (S.Fenster.isVisible() && !m_oeffnet && !Ohne_Betrag && !Nur_die_Sprache)
+        m_ansage.Sagen(Neu);
+}
+
+void Geldzugang::Einsatz_sagen() {
+    if (S.Fenster.isVisible()) m_ansage.Sagen(S.txt_Einsatz.accessibleName());
 }
 
 void Geldzugang::Meldung_sagen(const QString& Text) {
@@ -61,9 +66,12 @@ void Geldzugang::Meldung_sagen(const QString& Text) {
 bool Geldzugang::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     // A reader says the title and the focused button of a window that opens, not the boxes.
     // (Said once the window has painted its amounts: this comes before its own showEvent.)
+    // The amounts the showing paints are said with it, not once more as changes.
     if (Objekt == &S.Fenster && Ereignis->type() == QEvent::Show) {
+        m_oeffnet = true;
         m_ansage.Beim_Oeffnen_sagen([this] { return S.lbl_Meldg.text(); });
         m_ansage.Beim_Oeffnen_sagen([this] {
+            m_oeffnet = false;
             return S.txt_Einsatz.accessibleName() + ", " + S.txt_Kredit.accessibleName();
         });
     }

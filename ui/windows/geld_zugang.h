@@ -36,6 +36,8 @@ public:
     // Names a box anew after a change of its amount or its caption (Name); a new amount in a
     // shown window is said.
     void Betrag_benennen(QLineEdit& Feld, const QLabel& Name);
+    // The stake as it stands, said also when a press left it unchanged (the clear at 0).
+    void Einsatz_sagen();
     // The window's message, said when the window is shown.
     void Meldung_sagen(const QString& Text);
     // The captions have changed language.
@@ -49,4 +51,5 @@ private:
     const Sprache& m_tysk;
     std::function<void()> m_einsatz_senken;
     Ansage& m_ansage;
+    bool m_oeffnet = false;  // from the showing until its amounts are said
 };
