@@ -4,7 +4,8 @@
 its default settings, speaking through speech-dispatcher, whose output module writes each
 utterance to a file instead of a sound card. The game is started first and the reader after it;
 then a whole game is played by keys only, every window is opened, and what was said is checked,
-in German and in English. Last, the reader is restarted.
+in German and in English. Last, the reader is replaced. When an Orca of the same user already
+runs on the machine, the test is skipped (exit status 77): it never replaces a running reader.
 
 Usage: orca_e2e.py PROGRAM   (under dbus-run-session and an X server, nothing else running)
 """
@@ -31,9 +32,28 @@ SATZZEICHEN = re.compile(r"Doppelpunkt|Bindestrich|Semikolon|Strich|colon|dash|s
 ZELLE = r"(?:Zeile|row) (\d), (?:Spalte|column) (\d), (leer|roter Stein|blauer Stein|empty|red stone|blue stone)"
 
 
+# The exit status by which ctest counts the test as skipped (SKIP_RETURN_CODE).
+UEBERSPRUNGEN = 77
+
+
 def fehler(text):
     print("FEHLER:", text, flush=True)
     sys.exit(1)
+
+
+def andere_orcas():
+    """The Orca processes of this user already running on the machine, outside this test. Orca
+    runs once per user, whatever the display or bus: a second one refuses to start, and one
+    started with --replace kills the first, which may be the reader someone is listening to."""
+    r = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                       text=True)
+    return [int(p) for p in r.stdout.split()]
+
+
+def ueberspringen(pids):
+    print("ÜBERSPRUNGEN: Orca läuft schon für diesen Benutzer (pid %s); der Test ersetzt keinen "
+          "laufenden Vorleser und braucht einen eigenen" % ", ".join(map(str, pids)), flush=True)
+    sys.exit(UEBERSPRUNGEN)
 
 
 class Sitzung:
@@ -90,7 +110,8 @@ class Sitzung:
         self.warten_auf(lambda: os.path.exists(os.path.join(o, "sd.sock")), "speech-dispatcher")
 
     def starten(self, befehl, **k):
-        p = subprocess.Popen(befehl, env=k.pop("env", self.umgebung), stdout=subprocess.DEVNULL,
+        p = subprocess.Popen(befehl, env=k.pop("env", self.umgebung),
+                             stdout=k.pop("stdout", subprocess.DEVNULL),
                              stderr=k.pop("stderr", subprocess.DEVNULL), **k)
         self.prozesse.append(p)
         return p
@@ -103,13 +124,30 @@ class Sitzung:
 
     def orca_starten(self):
         if self.orca is not None:
-            self.orca.send_signal(signal.SIGTERM)
+            # Replaced as --replace replaces it, by SIGKILL, but only our own: --replace would
+            # kill every Orca of the user. (After SIGTERM, Orca 43 now and then hangs in its
+            # exit, or leaves the accessibility bus gone for the next one, which then dies.)
+            self.orca.kill()
             self.orca.wait(60)
-            self.hoeren(r"^(Bildschirmleser aus|Screen reader off)", "Orca ist weg")
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.umgebung,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Never --replace: it would kill the user's own reader, should one have started since.
+        if andere_orcas():
+            ueberspringen(andere_orcas())
         fehlerausgabe = open(os.path.join(self.ordner, "orca.err"), "a")
-        self.orca = self.starten(["orca", "--replace"], stderr=fehlerausgabe)
+        self.orca = self.starten(["orca"], stderr=fehlerausgabe, stdout=fehlerausgabe)
+
+        def beendet():
+            if self.orca.poll() is None:
+                return
+            # An Orca of the user started in between: a second one refuses to start.
+            if andere_orcas():
+                ueberspringen(andere_orcas())
+            fehler("Orca endet mit %s: %s" % (self.orca.returncode,
+                                              open(fehlerausgabe.name).read()[-2000:]))
         self.hoeren(r"^(Bildschirmleser an|Screen reader on)", "Orca ist da",
-                    lambda: open(fehlerausgabe.name).read()[-2000:])
+                    lambda: open(fehlerausgabe.name).read()[-2000:], beendet)
 
     def fenster_suchen(self, titel):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.spiel.pid),
@@ -153,11 +191,13 @@ class Sitzung:
         """Forgets what has been said so far."""
         self.gelesen = len(self.gesagt())
 
-    def hoeren(self, muster, was=None, mehr=None):
+    def hoeren(self, muster, was=None, mehr=None, pruefen=None):
         """Waits until something said since the last call matches; returns it (a match).
-        mehr: what else to show when nothing matches."""
+        mehr: what else to show when nothing matches; pruefen: called while waiting."""
         ende = time.time() + GRENZE
         while time.time() < ende:
+            if pruefen:
+                pruefen()
             alles = self.gesagt()
             for i in range(self.gelesen, len(alles)):
                 m = re.search(muster, alles[i])
@@ -196,7 +236,9 @@ class Sitzung:
         return neu
 
     def taste(self, name):
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, env=self.umgebung)
+        """name: one key, or several apart by blanks, pressed in one go (a double press)."""
+        subprocess.run(["xdotool", "key", "--clearmodifiers"] + name.split(), check=True,
+                       env=self.umgebung)
 
 
 def dauer(text, sprache):
@@ -232,6 +274,12 @@ class Spieler:
         m = self.s.hoeren(muster, was)
         return m
 
+    def schritt(self, taste, muster, was):
+        """A key, its answer, and what followed it until all is quiet."""
+        m = self.gesagt_nach(taste, muster, was)
+        self.s.bis_ruhe()
+        return m
+
     def nur_die_zelle(self, taste, zeile, spalte):
         """A move of the cursor is heard as its own cell, and no other cell with it."""
         m = self.gesagt_nach(taste, r"^%s" % ZELLE, "Zelle nach " + taste)
@@ -240,6 +288,41 @@ class Spieler:
         rest = [z for z in self.s.bis_ruhe() if re.search(ZELLE, z)]
         if rest:
             fehler("%s: weitere Zellen gesprochen: %s" % (taste, rest))
+
+    def nachlesen(self):
+        """What the window shows, read again by Orca's own commands after a throw and a stone."""
+        T = self.T
+        # The status-bar command (Orca+Enter on the keypad, twice): both status lines and the
+        # last throw.
+        # (Said in more than one piece: the speech server splits a text at its own places.)
+        self.gesagt_nach("Insert+KP_Enter Insert+KP_Enter", T["statusleiste"].split(",")[0],
+                         "Statusleiste")
+        gehoert = " ".join([self.s.gesagt()[self.s.gelesen - 1]] + self.s.bis_ruhe())
+        print("Statusleiste:", gehoert, flush=True)
+        if not re.search(T["statusleiste"], gehoert):
+            fehler("die Statusleiste sagt nicht %s: %r" % (T["statusleiste"], gehoert))
+        # Flat review: the faces, the counts and the markers of the dice panel, which are only
+        # drawn.
+        self.flach_lesen([T["augen"], T["zaehlung"], T["markiert"]], "Hauptfenster")
+
+    def flach_lesen(self, muster, was):
+        """Flat review from the window's top line (Orca+7 on the keypad) down, line by line
+        (keypad 9), until each pattern has been heard."""
+        self.s.neu()
+        self.s.taste("Insert+KP_Home")
+        gehoert = self.s.bis_ruhe()
+
+        def fehlt():
+            return [m for m in muster if not any(re.search(m, z) for z in gehoert)]
+        for _ in range(30):
+            if not fehlt():
+                break
+            self.s.taste("KP_Page_Up")
+            gehoert += self.s.bis_ruhe()
+        if fehlt():
+            fehler("%s, flache Ansicht ohne %s: %s" % (was, fehlt(), gehoert))
+        print("flache Ansicht, %s:" % was,
+              [z for z in gehoert if any(re.search(m, z) for m in muster)], flush=True)
 
     def ein_spiel(self):
         T = self.T
@@ -260,16 +343,24 @@ class Spieler:
             if re.search(T["wuerfeln"], text) or any(re.search(T["ziehen"], z) for z in rest):
                 fehler("die Statuszeilen laufen in den Wurf: %s" % ([text] + rest))
             if wurf == 0:
+                # A throw pressed while stones are due throws nothing; it says what is due.
+                self.schritt("space", T["faellig"], "Würfeln mit fälligen Steinen")
                 # The stake is locked during a game: its menu entry says so.
                 self.gesagt_nach(T["geld_taste"], T["gesperrt"], "gesperrtes Geldmenü")
                 self.s.bis_ruhe()
 
-            # Tab into the board: the cursor's cell first.
+            # Tab into the board: the cursor's cell first; its help only the first time.
             m = self.gesagt_nach("Tab", r"%s" % ZELLE, "Brett mit Tab")
             if not m.string.startswith(m[0]):
                 fehler("beim Tab nicht zuerst die Zelle: %r" % m.string)
             zeile, spalte = int(m[1]), int(m[2])
-            self.s.bis_ruhe()
+            hilfe = [z for z in self.s.bis_ruhe() if re.search(T["hilfe"], z)]
+            if bool(hilfe) != (wurf == 0):
+                fehler("Hilfe beim %d. Tab: %s" % (wurf + 1, hilfe))
+            if wurf == 0:
+                # The letters: the row and the column in one sentence, the help again.
+                for taste in ("zeile", "spalte", "hilfe"):
+                    self.schritt(T[taste + "_taste"], T[taste], "Taste für " + taste)
             # Up and down again: one cell each, never a row.
             oben = zeile - 1 if zeile > 1 else zeile + 1
             self.nur_die_zelle("Up" if oben < zeile else "Down", oben, spalte)
@@ -287,6 +378,11 @@ class Spieler:
                 m = self.gesagt_nach("Home", r"^%s" % ZELLE, "Pos1")
                 ziel = (int(m[1]), int(m[2]))
                 self.s.bis_ruhe()
+                if wurf == 0 and stein == 2:
+                    # N: the next cell a stone may take (said also when it is the same one).
+                    m = self.gesagt_nach("n", r"^%s" % ZELLE, "nächstes freies Feld")
+                    ziel = (int(m[1]), int(m[2]))
+                    self.s.bis_ruhe()
                 m = self.gesagt_nach("Return", T["gesetzt"] % ziel, "gesetzter Stein")
                 rest = [m.string] + self.s.bis_ruhe()
                 ohne_satzzeichen(rest, "Stein")
@@ -298,6 +394,8 @@ class Spieler:
                 erwartet = T["zweiter"] if stein == 1 else T["wuerfeln"]
                 if not any(re.search(erwartet, z) for z in rest):
                     fehler("nach dem Stein nicht %s: %s" % (erwartet, rest))
+                if wurf == 0 and stein == 1:
+                    self.nachlesen()
             if ende:
                 break
             self.gesagt_nach("shift+Tab", T["knopf"], "zurück auf Würfeln")
@@ -321,7 +419,7 @@ DEUTSCH = {
     "wuerfeln": r"Würfeln Sie endlich",
     "ziehen": r"Sie müssen ziehen|Erster Zug",
     "zweiter": r"Zweiter Zug",
-    "tipp": r"^Tipp, Zeile \d, Spalte \d(, dann Zeile \d, Spalte \d)?$",
+    "tipp": r"^Tipp hier(, dann Zeile \d, Spalte \d)?$",
     "chance": r"^Gewinnchance \d+ +Prozent",
     "gesetzt": r"Roter Stein in Zeile %d, Spalte %d",
     "ende": r"Sie haben gewonnen, fünf rote Steine (in Zeile \d|in Spalte \d|schräg von)"
@@ -331,6 +429,17 @@ DEUTSCH = {
     "geld": r"^Einsatz (\d+), Kredit (\d+)$",
     "geld_taste": "alt+g",
     "gesperrt": r"^Geld ist jetzt nicht verfügbar$",
+    "faellig": r"^Erst setzen Sie zwei Steine, dann würfeln Sie$",
+    "hilfe": r"^Pfeiltasten wählen ein Feld",
+    "hilfe_taste": "h",
+    "zeile": r"^Zeile \d, (rot in Spalte|blau in Spalte|leer)",
+    "zeile_taste": "z",
+    "spalte": r"^Spalte \d, (von unten (rot|blau)|leer)",
+    "spalte_taste": "s",
+    "statusleiste": r"Sie müssen ziehen, Zweiter Zug,? Gewürfelt \d, \d, \d",
+    "augen": r"Die Würfel zeigen \d, \d, \d",
+    "zaehlung": r"Zahlen gewürfelt die \d \d mal",
+    "markiert": r"Markiert Spalte \d",
 }
 ENGLISCH = {
     "stimme": "de",  # the reader keeps the desktop's language
@@ -339,7 +448,7 @@ ENGLISCH = {
     "wuerfeln": r"Play dice",
     "ziehen": r"Move your stones|first draw",
     "zweiter": r"second draw",
-    "tipp": r"^Hint, row \d, column \d(, then row \d, column \d)?$",
+    "tipp": r"^Hint here(, then row \d, column \d)?$",
     "chance": r"^Chance of winning \d+ +Prozent",
     "gesetzt": r"Red stone in row %d, column %d",
     "ende": r"You win, five red stones (in row \d|in column \d|diagonally from)"
@@ -349,10 +458,23 @@ ENGLISCH = {
     "geld": r"^bet (\d+), credit (\d+)$",
     "geld_taste": "alt+m",
     "gesperrt": r"^Money is not available now$",
+    "faellig": r"^Set your two stones first, then throw$",
+    "hilfe": r"^Arrow keys choose a cell",
+    "hilfe_taste": "h",
+    "zeile": r"^row \d, (red in column|blue in column|empty)",
+    "zeile_taste": "r",
+    "spalte": r"^column \d, (from the bottom (red|blue)|empty)",
+    "spalte_taste": "c",
+    "statusleiste": r"Move your stones, second draw,? Thrown \d, \d, \d",
+    "augen": r"The dice show \d, \d, \d",
+    "zaehlung": r"Numbers thrown \d \d times",
+    "markiert": r"Marked column \d",
 }
 
 
 def main():
+    if andere_orcas():
+        ueberspringen(andere_orcas())
     s = Sitzung(sys.argv[1])
     try:
         s.aufbauen()
@@ -377,6 +499,14 @@ def main():
             rest = [z for z in s.bis_ruhe() if z.startswith("Einsatz")]
             if rest:
                 fehler("Einsatz mehrmals gesagt: %s" % rest)
+        # The clear button: every press is heard, also with the stake already 0.
+        sp.schritt("Tab Tab", r"^Löschen", "Löschen im Geldfenster")
+        for mal in (1, 2):
+            sp.schritt("space", r"^Einsatz 0$", "Löschen, %d. Druck" % mal)
+        sp.schritt("shift+Tab shift+Tab", r"^Klicken", "zurück auf Klicken")
+        sp.schritt("space", r"^Einsatz 10$", "Einsatz wieder 10")
+        # Flat review of the money window reads both amounts.
+        sp.flach_lesen([r"^10 Klicken", r"^5000\b"], "Geldfenster")
         # The money rules, from the money window's menu: read line by line and whole.
         sp.gesagt_nach("alt+s", r"^Nur wenn Sie|^Only, if you", "Geldregeln beim Öffnen")
         s.bis_ruhe()
@@ -401,6 +531,18 @@ def main():
             fehler("Vorlesen liest nur: %s" % gelesen)
         sp.gesagt_nach("Escape", r"^Würfeln", "zurück im Hauptfenster")
         s.bis_ruhe()
+        # Shown again after the say-all left the caret at the end: it starts at the top again.
+        sp.schritt("alt+t", r"Tessim'sche Würfel", "Würfelinformation, zweites Zeigen")
+        sp.schritt("Down", r"Die Tessim'schen Würfel", "erste Textzeile beim zweiten Zeigen")
+        sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
+
+        # The rules: every showing begins with the text's first words, also after the caret
+        # was left further on.
+        for mal in (1, 2):
+            sp.schritt("alt+r", r"^Varnel$", "Regeln, erste Worte beim %d. Zeigen" % mal)
+            sp.schritt("Down", r"Ihre Strategie", "Regeln, nächste Zeile")
+            sp.schritt("ctrl+End", r"\w", "Regeln, Ende")
+            sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
 
         # A whole game, with the statistics after it.
         ende = sp.ein_spiel()
@@ -415,9 +557,9 @@ def main():
         if m[4] != "0" or m[1] != "0":
             fehler("nach dem Löschen: %r" % m[0])
         s.bis_ruhe()
+        # Closed with the focus on the clear button: the next showing must not start there.
         s.neu()
-        s.taste("shift+Tab")
-        s.taste("Return")
+        s.taste("Escape")
         # After a loss or a win with a stake the money window follows, with the new credit.
         # (A win settles the stake and then resets the record for the next game.)
         erwartet = {"verloren": r"Einsatz 10, Kredit 4990$", "gewonnen": DEUTSCH["geld"]}
@@ -426,25 +568,41 @@ def main():
                 m = s.hoeren(DEUTSCH["geld"], "Geldfenster nach dem Spiel")
                 if not re.match(geld, m[0]):
                     fehler("nach dem Spiel: %r" % m[0])
+                # Shown by the game's end (modal after a loss, modeless after a win): its flat
+                # review reads both amounts too.
+                s.bis_ruhe()
+                sp.flach_lesen([r"^\d+ Klicken", r"^\d{4,}$"], "Geldfenster nach dem Spiel")
                 s.taste("Escape")
         s.hoeren(r"^Würfeln", "zurück im Hauptfenster")
         s.bis_ruhe()
 
         # In English: a whole game again.
         sp.gesagt_nach("alt+e", r"Play dice|^Würfeln", "englisch")
-        s.bis_ruhe()
-        ende = Spieler(s, ENGLISCH).ein_spiel()
-        s.hoeren(ENGLISCH["statistik"], "statistics")
-        s.bis_ruhe()
+        gehoert = s.bis_ruhe()
+        if any(re.search(r"^german|Alt plus", z) for z in gehoert):
+            fehler("nach Alt+E bleibt der Fokus auf dem Menü: %s" % gehoert)
+        en = Spieler(s, ENGLISCH)
+        ende = en.ein_spiel()
+        m = s.hoeren(ENGLISCH["statistik"], "statistics")
+        if m[4] != "1":
+            fehler("statistics: %r" % m[0])
+        geoeffnet = s.bis_ruhe()
+        if not any(re.match(r"^OK\b", z) for z in geoeffnet):
+            fehler("the statistics do not open on OK: %s" % geoeffnet)
+        # Enter at once, as to dismiss it: the counts stay.
         s.neu()
         s.taste("Return")
         if "lost" in ende or "win" in ende:
             m = s.hoeren(ENGLISCH["geld"], "money window after the game")
             if not re.match(r"bet \d+, credit \d+$", m[0]):
                 fehler("after the game: %r" % m[0])
+            s.bis_ruhe()
+            en.flach_lesen([r"^\d+ click", r"^\d{4,}$"], "money window after the game")
             s.taste("Escape")
         s.hoeren(r"^Throw Dice", "back in the main window")
-        s.bis_ruhe()
+        gehoert = s.bis_ruhe()
+        if any(re.search(r"Cleared|Gelöscht", z) for z in gehoert):
+            fehler("Enter on the statistics cleared them: %s" % gehoert)
 
         # The reader restarted: the game is found again.
         s.orca_starten()
