@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/befehlszeile.h"
 
+#include <sys/stat.h>
 #include <QCommandLineParser>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -147,7 +149,16 @@ std::optional<std::filesystem::path> Nutzerdatenordner() {
 
 std::optional<std::string> Datenordner_anlegen(const std::filesystem::path& Ordner) {
     std::error_code f;
-    std::filesystem::create_directories(Ordner, f);
+    // Every folder made on the way is the player's alone (0700, as the XDG base directories
+    // ask): in one that others may read, they could take its lock or read the record.
+    std::filesystem::path Bis_hier;
+    for (const std::filesystem::path& Teil : Ordner) {
+        Bis_hier /= Teil;
+        if (::mkdir(Bis_hier.c_str(), 0700) != 0 && errno != EEXIST) {
+            f = std::error_code(errno, std::generic_category());
+            break;
+        }
+    }
     if (!f && std::filesystem::is_directory(Ordner, f)) return std::nullopt;
     if (!f) f = std::make_error_code(std::errc::not_a_directory);
     return Einsetzen(T::Ordner_unbrauchbar,

@@ -5,9 +5,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <algorithm>
@@ -401,59 +399,4 @@ Dateigriff::Dateigriff(const Dateigriff& Andere)
 
 Dateigriff::~Dateigriff() {
     if (m_fd >= 0) ::close(m_fd);
-}
-
-namespace {
-
-// Binds a socket to a name made of the folder's device and inode in the abstract namespace,
-// which the kernel frees with the socket: 0, EWOULDBLOCK when another socket has it, or the
-// errno why no socket could be bound.
-int Namen_belegen(const struct stat& Ordner, Dateigriff& Name) {
-    Dateigriff s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (s.fd() < 0) return errno;
-    sockaddr_un Adresse{};
-    Adresse.sun_family = AF_UNIX;
-    // sun_path[0] stays 0: the abstract namespace, with no file anywhere.
-    const int Laenge =
-        std::snprintf(Adresse.sun_path + 1, sizeof Adresse.sun_path - 1, "varnel-ordner/%llx/%llx",
-                      static_cast<unsigned long long>(Ordner.st_dev),
-                      static_cast<unsigned long long>(Ordner.st_ino));
-    const auto Groesse = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + Laenge);
-    if (::bind(s.fd(), reinterpret_cast<const sockaddr*>(&Adresse), Groesse) != 0)
-        return errno == EADDRINUSE ? EWOULDBLOCK : errno;
-    Name = std::move(s);
-    return 0;
-}
-
-// flock on the folder Ordner_fd (O_PATH) opened anew for reading, which it must allow.
-int Ordner_sperren(int Ordner_fd, Dateigriff& Gesperrt) {
-    Dateigriff Lesend(::openat(Ordner_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (Lesend.fd() < 0) return errno;
-    while (::flock(Lesend.fd(), LOCK_EX | LOCK_NB) != 0)
-        if (errno != EINTR) return errno;
-    Gesperrt = std::move(Lesend);
-    return 0;
-}
-
-}  // namespace
-
-Ordnersperre::Ordnersperre(const fs::path& Ordner)
-    : m_ordner(::open(Ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
-    struct stat st {};
-    if (m_ordner.fd() < 0 || ::fstat(m_ordner.fd(), &st) != 0) {
-        m_fehler = errno;
-        return;
-    }
-    // The name first: of two games started at once on this machine, one gets it and the other
-    // stops there, never both half of the holds.
-    const int Name_fehler = Namen_belegen(st, m_name);
-    const int Sperr_fehler =
-        Name_fehler == EWOULDBLOCK ? 0 : Ordner_sperren(m_ordner.fd(), m_flock);
-    if (Name_fehler == EWOULDBLOCK || Sperr_fehler == EWOULDBLOCK) {
-        m_fehler = EWOULDBLOCK;
-        m_name = Dateigriff();
-        m_flock = Dateigriff();
-    } else if (Name_fehler != 0 && Sperr_fehler != 0) {
-        m_fehler = Sperr_fehler;
-    }
 }
