@@ -256,21 +256,26 @@ fall_sitzung_beendet() {
 }
 
 # The desktop saves its session while the game goes on (a checkpoint: SaveYourself without
-# shutdown, both and global): the record is written, and the game plays on until the session
-# ends.
+# shutdown, of each kind: both, global, local): the record is written, and the game plays on
+# until the session ends.
 fall_sitzung_gesichert() {
     local art
-    for art in both global; do
+    for art in both global local; do
         rm -f "$SPIEL/Gorma_.dat"
         sitzung_starten
         spiel_starten
         sitzung_erwarten registered
-        einsatz_zehn_mit_tasten
+        # A stake taken in the money window, which is still open: only the save can write it.
+        tasten alt+g
+        fenster_warten '^Tovi - Win$' >/dev/null
+        tasten Return
         sitzung_befehl "checkpoint $art"
         sitzung_erwarten saved
         pruefen "record after a checkpoint ($art)" "0 0 0 0 10 5000 0" "$(datensatz)"
         sleep 0.5
         laeuft_noch "after a checkpoint ($art)"
+        tasten Escape
+        fenster_weg '^Tovi - Win$'
         einsatz_zehn_mit_tasten
         sitzung_befehl die
         ende_abwarten
