@@ -12,7 +12,9 @@
 // Replacing a file (Datei_ersetzen), in this order of preference:
 //
 //     Ziel ──symlinks followed──> Datei            (a link stays a link; its target is updated)
-//     "." Datei "." XXXXXX  beside Datei           (created with mode 0666, the umask applies)
+//     "." Datei ".tmp000"   beside Datei           (the first free of .tmp000 to .tmp015, else
+//                                                  "." Datei "." and six random letters;
+//                                                  created with mode 0666, the umask applies)
 //         fchown/fchmod to the old owner and mode, write, fsync, rename over Datei,
 //         fsync the folder (one the user may write but not read cannot be opened for it: the
 //         file system is synced instead, and the write stands as done)
@@ -81,6 +83,7 @@ bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname);
 
 // Removes the temporary files for Dateiname in Ordner that a killed or crashed write left
 // behind: only regular files of the user with our temporary name that no running write holds.
+// In a folder the user may write but not list, those of the fixed names.
 void Zwischendateien_entfernen(int Basis, const std::filesystem::path& Ordner,
                                std::string_view Dateiname);
 
