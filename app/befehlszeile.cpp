@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/befehlszeile.h"
 
+#include <sys/stat.h>
 #include <QCommandLineParser>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -18,10 +20,11 @@ namespace {
 
 namespace T = Befehlszeilentext;
 
-// A text of texts/ among the arguments' characters: one byte to a character as well, so that
-// it goes out as the bytes it is.
-QString Q(std::string_view Text) {
-    return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+// Every QString here carries bytes, one to a character (Latin-1), as the arguments arrive: a
+// text of texts/ too, so that it goes out as the UTF-8 bytes it is. (The widgets' Q() decodes
+// UTF-8 instead, which would turn a text's non-ASCII letters into other bytes here.)
+QString Roh(std::string_view Bytes) {
+    return QString::fromLatin1(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
 }
 
 // The options QGuiApplication and QApplication take themselves; accepted here, hidden from the
@@ -55,15 +58,14 @@ std::string Text(const QString& s) {
 
 // Bytes to be put into a text, made safe to show first (one line, no undecodable bytes).
 QString Sicher(std::string_view Bytes) {
-    const std::string Gezeigt = Sichtbar(Bytes);
-    return QString::fromLatin1(Gezeigt.data(), static_cast<qsizetype>(Gezeigt.size()));
+    return Roh(Sichtbar(Bytes));
 }
 
 Startauftrag Aufruffehler(const QString& Meldung) {
     Startauftrag a;
     a.Was = Startauftrag::Art::Beenden;
     a.Rueckgabe = Rueckgabe_Aufruffehler;
-    a.Fehler = Text(Q(T::Aufruffehler).arg(Q(T::Programm), Sicher(Text(Meldung))));
+    a.Fehler = Text(Roh(T::Aufruffehler).arg(Roh(T::Programm), Sicher(Text(Meldung))));
     return a;
 }
 
@@ -74,15 +76,15 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
     QCommandLineParser Parser;
     // Qt's options are single-dash words ("-platform xcb"), not bundles of letters.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    Parser.setApplicationDescription(Q(T::Beschreibung));
+    Parser.setApplicationDescription(Roh(T::Beschreibung));
 
-    const QCommandLineOption Hilfe({"h", "help"}, Q(T::Hilfe));
-    const QCommandLineOption Version({"v", "version"}, Q(T::Version));
-    const QCommandLineOption Datenordner("data-dir", Q(T::Datenordner), Q(T::Datenordner_Wert));
+    const QCommandLineOption Hilfe({"h", "help"}, Roh(T::Hilfe));
+    const QCommandLineOption Version({"v", "version"}, Roh(T::Version));
+    const QCommandLineOption Datenordner("data-dir", Roh(T::Datenordner), Roh(T::Datenordner_Wert));
     const QCommandLineOption Nutzerordner(
-        "user-data", Nutzerdaten ? Q(T::Nutzerordner).arg(Sicher(Nutzerdaten->native()))
-                                 : Q(T::Nutzerordner_unbekannt));
-    QCommandLineOption Sofort("quit-after-start", Q(T::Sofort));
+        "user-data", Nutzerdaten ? Roh(T::Nutzerordner).arg(Sicher(Nutzerdaten->native()))
+                                 : Roh(T::Nutzerordner_unbekannt));
+    QCommandLineOption Sofort("quit-after-start", Roh(T::Sofort));
     Sofort.setFlags(QCommandLineOption::HiddenFromHelp);
     Parser.addOptions({Hilfe, Version, Datenordner, Nutzerordner, Sofort});
     for (const Qt_Option& q : Qt_Optionen) {
@@ -94,7 +96,8 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
 
     if (!Parser.parse(Argumente)) return Aufruffehler(Parser.errorText());
     if (!Parser.positionalArguments().isEmpty())
-        return Aufruffehler(Q(T::Unerwartetes_Argument).arg(Parser.positionalArguments().first()));
+        return Aufruffehler(
+            Roh(T::Unerwartetes_Argument).arg(Parser.positionalArguments().first()));
 
     Startauftrag a;
     if (Parser.isSet(Hilfe)) {
@@ -102,7 +105,8 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
         // The parser takes the program's name from an application object, which does not exist
         // yet (or is not this program); the usage line names the installed command instead.
         const QString Hilfetext = Parser.helpText();
-        a.Ausgabe = Text(Q(T::Aufruf).arg(Q(T::Programm)) + Hilfetext.mid(Hilfetext.indexOf('\n')));
+        a.Ausgabe =
+            Text(Roh(T::Aufruf).arg(Roh(T::Programm)) + Hilfetext.mid(Hilfetext.indexOf('\n')));
         return a;
     }
     if (Parser.isSet(Version)) {
@@ -112,11 +116,11 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
         return a;
     }
     if (Parser.isSet(Datenordner) && Parser.isSet(Nutzerordner))
-        return Aufruffehler(Q(T::Zwei_Orte));
-    if (Parser.values(Datenordner).size() > 1) return Aufruffehler(Q(T::Datenordner_mehrfach));
+        return Aufruffehler(Roh(T::Zwei_Orte));
+    if (Parser.values(Datenordner).size() > 1) return Aufruffehler(Roh(T::Datenordner_mehrfach));
     if (Parser.isSet(Datenordner)) {
         const QString Wert = Parser.value(Datenordner);
-        if (Wert.isEmpty()) return Aufruffehler(Q(T::Datenordner_leer));
+        if (Wert.isEmpty()) return Aufruffehler(Roh(T::Datenordner_leer));
         a.Ordner = Wert.toLatin1().toStdString();
     } else if (Parser.isSet(Nutzerordner)) {
         if (!Nutzerdaten) {
@@ -147,7 +151,16 @@ std::optional<std::filesystem::path> Nutzerdatenordner() {
 
 std::optional<std::string> Datenordner_anlegen(const std::filesystem::path& Ordner) {
     std::error_code f;
-    std::filesystem::create_directories(Ordner, f);
+    // Every folder made on the way is the player's alone (0700, as the XDG base directories
+    // ask): in one that others may read, they could take its lock or read the record.
+    std::filesystem::path Bis_hier;
+    for (const std::filesystem::path& Teil : Ordner) {
+        Bis_hier /= Teil;
+        if (::mkdir(Bis_hier.c_str(), 0700) != 0 && errno != EEXIST) {
+            f = std::error_code(errno, std::generic_category());
+            break;
+        }
+    }
     if (!f && std::filesystem::is_directory(Ordner, f)) return std::nullopt;
     if (!f) f = std::make_error_code(std::errc::not_a_directory);
     return Einsetzen(T::Ordner_unbrauchbar,

@@ -5,9 +5,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <algorithm>
@@ -85,13 +83,26 @@ int Ordner_syncen(int Basis, const fs::path& Ordner, int Datei_fd) {
     return 0;
 }
 
-// Creates a new temporary file for Datei beside it, open for writing in fd, named Name.
+// The temporary names tried first: a clean-up can name them in a folder it cannot list.
+constexpr int Feste_Namen = 16;
+std::string Fester_Name(std::string_view Dateiname, int Nummer) {
+    char Teil[8];
+    std::snprintf(Teil, sizeof Teil, "tmp%03d", Nummer);
+    static_assert(sizeof "tmp000" - 1 == Zufallsteil);
+    return "." + std::string(Dateiname) + "." + Teil;
+}
+
+// Creates a new temporary file for Datei beside it, open for writing in fd, named Name: one of
+// the fixed names, or a random one when all of those are taken.
 int Zwischendatei_anlegen(int Basis, const fs::path& Datei, fs::path& Name, int& fd) {
     std::random_device Zufall;
     std::uniform_int_distribution<std::size_t> Zeichen(0, Zeichenvorrat.size() - 1);
-    for (int Versuch = 0; Versuch < 100; ++Versuch) {
-        std::string Teil = "." + Datei.filename().string() + ".";
-        for (std::size_t i = 0; i < Zufallsteil; ++i) Teil += Zeichenvorrat[Zeichen(Zufall)];
+    for (int Versuch = 0; Versuch < Feste_Namen + 100; ++Versuch) {
+        std::string Teil = Fester_Name(Datei.filename().native(), Versuch);
+        if (Versuch >= Feste_Namen) {
+            Teil = "." + Datei.filename().string() + ".";
+            for (std::size_t i = 0; i < Zufallsteil; ++i) Teil += Zeichenvorrat[Zeichen(Zufall)];
+        }
         Name = Ordner_von(Datei) / Teil;
         // 0666 lets the kernel apply the umask, so a new file gets the rights a plainly created
         // one would, without touching the process-wide umask.
@@ -363,36 +374,42 @@ bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname) {
 }
 
 void Zwischendateien_entfernen(int Basis, const fs::path& Ordner, std::string_view Dateiname) {
-    const int fd = ::openat(Basis, Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    DIR* Verzeichnis = ::fdopendir(fd);
-    if (Verzeichnis == nullptr) {
-        ::close(fd);
-        return;
-    }
-    const int Ordner_fd = ::dirfd(Verzeichnis);
+    const Offen Ordner_fd(::openat(Basis, Ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (Ordner_fd.fd() < 0) return;
     // Ours: made by this user, or given to the owner of the file it was to replace.
     struct stat Ziel {};
     const std::string Ziel_name(Dateiname);
     const uid_t Zielbesitzer =
-        ::fstatat(Ordner_fd, Ziel_name.c_str(), &Ziel, 0) == 0 ? Ziel.st_uid : ::geteuid();
-    while (const dirent* Eintrag = ::readdir(Verzeichnis)) {
-        if (!Ist_Zwischendatei(Eintrag->d_name, Dateiname)) continue;
-        Offen f(::openat(Ordner_fd, Eintrag->d_name,
+        ::fstatat(Ordner_fd.fd(), Ziel_name.c_str(), &Ziel, 0) == 0 ? Ziel.st_uid : ::geteuid();
+    const auto Entfernen = [&](const char* Name) {
+        Offen f(::openat(Ordner_fd.fd(), Name,
                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat Offene {
         }, Benannte{};
         if (f.fd() < 0 || ::fstat(f.fd(), &Offene) != 0 || !S_ISREG(Offene.st_mode) ||
             (Offene.st_uid != ::geteuid() && Offene.st_uid != Zielbesitzer))
-            continue;
+            return;
         // A write still running holds its lock; one that was killed holds none.
-        if (::flock(f.fd(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (::flock(f.fd(), LOCK_EX | LOCK_NB) != 0) return;
         // Only the very file examined, not one that took its name meanwhile.
-        if (::fstatat(Ordner_fd, Eintrag->d_name, &Benannte, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (::fstatat(Ordner_fd.fd(), Name, &Benannte, AT_SYMLINK_NOFOLLOW) != 0 ||
             Benannte.st_dev != Offene.st_dev || Benannte.st_ino != Offene.st_ino)
-            continue;
-        ::unlinkat(Ordner_fd, Eintrag->d_name, 0);
+            return;
+        ::unlinkat(Ordner_fd.fd(), Name, 0);
+    };
+
+    const int Lesend = ::openat(Ordner_fd.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* Verzeichnis = Lesend >= 0 ? ::fdopendir(Lesend) : nullptr;
+    if (Verzeichnis == nullptr) {
+        if (Lesend >= 0) ::close(Lesend);
+        // A folder the user may write but not list: the fixed names are all a write of this
+        // program leaves there, as long as one of them was free.
+        for (int Nummer = 0; Nummer < Feste_Namen; ++Nummer)
+            Entfernen(Fester_Name(Dateiname, Nummer).c_str());
+        return;
     }
+    while (const dirent* Eintrag = ::readdir(Verzeichnis))
+        if (Ist_Zwischendatei(Eintrag->d_name, Dateiname)) Entfernen(Eintrag->d_name);
     ::closedir(Verzeichnis);
 }
 
@@ -401,59 +418,4 @@ Dateigriff::Dateigriff(const Dateigriff& Andere)
 
 Dateigriff::~Dateigriff() {
     if (m_fd >= 0) ::close(m_fd);
-}
-
-namespace {
-
-// Binds a socket to a name made of the folder's device and inode in the abstract namespace,
-// which the kernel frees with the socket: 0, EWOULDBLOCK when another socket has it, or the
-// errno why no socket could be bound.
-int Namen_belegen(const struct stat& Ordner, Dateigriff& Name) {
-    Dateigriff s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (s.fd() < 0) return errno;
-    sockaddr_un Adresse{};
-    Adresse.sun_family = AF_UNIX;
-    // sun_path[0] stays 0: the abstract namespace, with no file anywhere.
-    const int Laenge =
-        std::snprintf(Adresse.sun_path + 1, sizeof Adresse.sun_path - 1, "varnel-ordner/%llx/%llx",
-                      static_cast<unsigned long long>(Ordner.st_dev),
-                      static_cast<unsigned long long>(Ordner.st_ino));
-    const auto Groesse = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + Laenge);
-    if (::bind(s.fd(), reinterpret_cast<const sockaddr*>(&Adresse), Groesse) != 0)
-        return errno == EADDRINUSE ? EWOULDBLOCK : errno;
-    Name = std::move(s);
-    return 0;
-}
-
-// flock on the folder Ordner_fd (O_PATH) opened anew for reading, which it must allow.
-int Ordner_sperren(int Ordner_fd, Dateigriff& Gesperrt) {
-    Dateigriff Lesend(::openat(Ordner_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (Lesend.fd() < 0) return errno;
-    while (::flock(Lesend.fd(), LOCK_EX | LOCK_NB) != 0)
-        if (errno != EINTR) return errno;
-    Gesperrt = std::move(Lesend);
-    return 0;
-}
-
-}  // namespace
-
-Ordnersperre::Ordnersperre(const fs::path& Ordner)
-    : m_ordner(::open(Ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
-    struct stat st {};
-    if (m_ordner.fd() < 0 || ::fstat(m_ordner.fd(), &st) != 0) {
-        m_fehler = errno;
-        return;
-    }
-    // The name first: of two games started at once on this machine, one gets it and the other
-    // stops there, never both half of the holds.
-    const int Name_fehler = Namen_belegen(st, m_name);
-    const int Sperr_fehler =
-        Name_fehler == EWOULDBLOCK ? 0 : Ordner_sperren(m_ordner.fd(), m_flock);
-    if (Name_fehler == EWOULDBLOCK || Sperr_fehler == EWOULDBLOCK) {
-        m_fehler = EWOULDBLOCK;
-        m_name = Dateigriff();
-        m_flock = Dateigriff();
-    } else if (Name_fehler != 0 && Sperr_fehler != 0) {
-        m_fehler = Sperr_fehler;
-    }
 }

@@ -12,7 +12,9 @@
 // Replacing a file (Datei_ersetzen), in this order of preference:
 //
 //     Ziel ──symlinks followed──> Datei            (a link stays a link; its target is updated)
-//     "." Datei "." XXXXXX  beside Datei           (created with mode 0666, the umask applies)
+//     "." Datei ".tmp000"   beside Datei           (the first free of .tmp000 to .tmp015, else
+//                                                  "." Datei "." and six random letters;
+//                                                  created with mode 0666, the umask applies)
 //         fchown/fchmod to the old owner and mode, write, fsync, rename over Datei,
 //         fsync the folder (one the user may write but not read cannot be opened for it: the
 //         file system is synced instead, and the write stands as done)
@@ -81,6 +83,7 @@ bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname);
 
 // Removes the temporary files for Dateiname in Ordner that a killed or crashed write left
 // behind: only regular files of the user with our temporary name that no running write holds.
+// In a folder the user may write but not list, those of the fixed names.
 void Zwischendateien_entfernen(int Basis, const std::filesystem::path& Ordner,
                                std::string_view Dateiname);
 
@@ -101,40 +104,4 @@ public:
 
 private:
     int m_fd = -1;
-};
-
-// One running game per record folder, held while the object lives. The kernel drops the hold
-// when the process ends in whatever way, so a crashed game never blocks the next start, and no
-// lock file is left lying about.
-//
-// The hold is on the folder itself, not on its name: renamed, it stays held under the new
-// name, and a new folder of the old name is free. Two holds, as the folder allows:
-//
-//     a name in the abstract socket namespace made of the folder's device and inode: taken on
-//         any folder, even one the user may write but not read, and seen by every game on this
-//         machine (in the same network namespace, as all but sandboxed programs are)
-//     flock on the folder: taken where the folder can be opened for reading; it reaches games
-//         on other machines sharing the folder over NFS
-//
-// The folder is refused when either is held elsewhere, and held when at least one was taken.
-class Ordnersperre {
-public:
-    explicit Ordnersperre(const std::filesystem::path& Ordner);
-    Ordnersperre(const Ordnersperre&) = delete;
-    Ordnersperre& operator=(const Ordnersperre&) = delete;
-
-    // Another process holds the folder.
-    bool belegt() const { return m_fehler == EWOULDBLOCK; }
-    // errno of a hold that could not be taken (EWOULDBLOCK when belegt; a folder that cannot be
-    // opened or a system that allows neither hold gives others); 0 when held.
-    int Fehlernummer() const { return m_fehler; }
-    // The folder as it was opened (O_PATH, to be used as Basis above), or -1 when it could not
-    // be opened.
-    int Ordner() const { return m_ordner.fd(); }
-
-private:
-    Dateigriff m_ordner;  // also keeps the inode, and so its number, from going to another folder
-    Dateigriff m_name;
-    Dateigriff m_flock;
-    int m_fehler = 0;
 };

@@ -23,13 +23,15 @@ void Spielerbuch::Ausgang_buchen(Spielausgang Ausgang) {
             return;
     }
     *Zaehler = Begrenzt_addieren(*Zaehler, 1);
+    // The statistics window, shown next, puts the games in all into the record as it paints.
+    // They go there now, so that every write from here on has that sum: the game's own, a save
+    // of the session, and the end of the program should a signal or the desktop cut the game's
+    // end short before the window paints.
+    Partien_zusammenzaehlen(D);
 }
 
 void Spielerbuch::Spielende_sichern(Spielausgang Offen) {
     Spielerdaten Stand = D;
-    // The statistics window, shown next, puts the games in all into the record as it paints;
-    // the file gets that total now, not the one the record kept since its last paint.
-    Partien_zusammenzaehlen(Stand);
     if (Offen == Spielausgang::gewonnen || Offen == Spielausgang::verloren) {
         const bool Gewinn = Offen == Spielausgang::gewonnen;
         if (::Einsatz_abrechnen(Stand, Gewinn) && Gewinn && Ueber_der_Kreditgrenze(Stand))

@@ -15,10 +15,10 @@ public:
     Spielerbuch(Spielerdaten& Daten, const Datenablage& Ablage) : D(Daten), m_ablage(Ablage) {}
 
     bool Einsatz_gedeckt() const override;
+    // Counts the game, and the games in all with it, as the statistics window sums them.
     void Ausgang_buchen(Spielausgang Ausgang) override;
-    // Writes the player file as the end of the program would write it once the statistics
-    // window has shown the ended game: the game counted, the games in all as that window sums
-    // them, and its stake settled (whether or not the credit shows it yet).
+    // Writes the player file as the end of the program would write it now: the record with
+    // a stake still open settled (whether or not the credit shows it yet).
     void Spielende_sichern(Spielausgang Offen) override;
     std::optional<std::int32_t> Einsatz_abrechnen(bool Gewinn) override;
     // The reset writes the initial record to the player file first; should that fail, the

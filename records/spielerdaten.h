@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "records/dateizugriff.h"
+#include "records/ordnersperre.h"
 #include "records/pfadanzeige.h"
 
 struct Spielerdaten {

@@ -94,6 +94,19 @@ static_assert([] {
     return true;
 }());
 
+// The captions that are the same in both languages, which the switch leaves as they are.
+enum class Fest_beschriftet { frm_Geld, cmd_OK };
+// clang-format off
+inline constexpr std::array<std::string_view, 2> Feste_Beschriftungen{{
+    "Tovi - Win",  // frm_Geld
+    "&OK",         // cmd_OK of the statistics, the money and the money rules windows
+}};
+// clang-format on
+
+constexpr std::string_view Beschriftung_von(Fest_beschriftet b) {
+    return Feste_Beschriftungen[static_cast<std::size_t>(b)];
+}
+
 // The caption a control has when it is created: windows take it from here, so that it is
 // written once.
 constexpr std::string_view Entwurf_von(Beschriftet b) {

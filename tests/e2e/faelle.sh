@@ -256,21 +256,26 @@ fall_sitzung_beendet() {
 }
 
 # The desktop saves its session while the game goes on (a checkpoint: SaveYourself without
-# shutdown, both and global): the record is written, and the game plays on until the session
-# ends.
+# shutdown, of each kind: both, global, local): the record is written, and the game plays on
+# until the session ends.
 fall_sitzung_gesichert() {
     local art
-    for art in both global; do
+    for art in both global local; do
         rm -f "$SPIEL/Gorma_.dat"
         sitzung_starten
         spiel_starten
         sitzung_erwarten registered
-        einsatz_zehn_mit_tasten
+        # A stake taken in the money window, which is still open: only the save can write it.
+        tasten alt+g
+        fenster_warten '^Tovi - Win$' >/dev/null
+        tasten Return
         sitzung_befehl "checkpoint $art"
         sitzung_erwarten saved
         pruefen "record after a checkpoint ($art)" "0 0 0 0 10 5000 0" "$(datensatz)"
         sleep 0.5
         laeuft_noch "after a checkpoint ($art)"
+        tasten Escape
+        fenster_weg '^Tovi - Win$'
         einsatz_zehn_mit_tasten
         sitzung_befehl die
         ende_abwarten
@@ -491,6 +496,103 @@ fall_rueckblick() {
     ende_abwarten
     pruefen "exit status" 0 "$SPIEL_STATUS"
     pruefen "record" "$(nach_einem_spiel "$ausgang" 0)" "$(datensatz)"
+}
+
+# A press on every cell from the top row down, in one go: the game takes the two highest cells
+# a stone may take, so the red stones climb to the top row.
+alle_felder_von_oben_klicken() {
+    local befehle=() z s p
+    for z in 1 2 3 4 5 6 7 8 9; do
+        for s in $(seq 9); do
+            p=$(feldmitte "$z" "$s")
+            befehle+=(mousemove "${p%,*}" "${p#*,}" click 1)
+        done
+    done
+    xdotool "${befehle[@]}"
+}
+
+# spielen_bis_zum_endschreiben [oben]: plays the running game until the write of its end begins,
+# as its temporary file beside the record shows; prints what ended it: "wurf" (a throw) or
+# "stein" (a stone). With "oben", the stones go as high as they may, which ends most games by a
+# stone in the top row; else from the base line up, which leaves most to the dice.
+spielen_bis_zum_endschreiben() {
+    local rot blau
+    for _ in $(seq 60); do
+        read -r rot blau <<<"$(steine_zaehlen)"
+        wuerfeln_klicken
+        if endschreiben_oder_steine "$rot" $((blau + 3)); then
+            echo wurf
+            return 0
+        fi
+        if [ "${1:-}" = oben ]; then alle_felder_von_oben_klicken; else alle_felder_klicken; fi
+        if endschreiben_oder_steine $((rot + 2)) $((blau + 3)); then
+            echo stein
+            return 0
+        fi
+    done
+    fehler "no end of the game after 60 turns"
+}
+
+# endschreiben_oder_steine RED BLUE: true as soon as a temporary file of the record appears,
+# false once the board shows that many stones.
+endschreiben_oder_steine() {
+    local bis=$((SECONDS + WARTEN))
+    while [ $SECONDS -lt $bis ]; do
+        compgen -G "$SPIEL/.Gorma_.dat.*" >/dev/null && return 0
+        [ "$(steine_zaehlen)" = "$1 $2" ] && return 1
+        sleep 0.02
+    done
+    fehler "expected $1 red and $2 blue stones or a game's end, the board shows $(steine_zaehlen)"
+}
+
+# An end request (SIGTERM, SIGHUP, the session manager's Die, the close box) while the write of a
+# game's end is under way on a slow disk, for games ended by a throw and by a stone: the record
+# keeps the game, its stake settled, and its fourth line is the sum of the first three. The dice
+# decide how a game ends: six games are played (fewer once every request has met both kinds),
+# each request meets at least one, and the stones climb to the top row while a request has not
+# met a game ended by a stone yet (still, most of those games end by a throw).
+fall_spielende_unterbrochen() {
+    : "${LANGSAME_PLATTE:?the slow disk}"
+    : "${X_SCHLIESSEN:?the close box}"
+    local -A gedeckt=()
+    local anfrage art versuch g v r t e k p
+    for versuch in $(seq 6); do
+        [ ${#gedeckt[@]} -eq 8 ] && break
+        rm -rf "${SPIEL:?}"/* "$SPIEL"/.Gorma_* 2>/dev/null || true
+        printf '0\r\n0\r\n0\r\n0\r\n10\r\n5000\r\n0\r\n' >"$SPIEL/Gorma_.dat"
+        sitzung_starten
+        spiel_starten LD_PRELOAD="$LANGSAME_PLATTE" LANGSAME_PLATTE_MS=500 \
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+        sitzung_erwarten registered
+        # Stones to the top while a request still waits for a game ended by a stone.
+        art=""
+        for a in TERM HUP die schliessen; do [ -n "${gedeckt[$a-stein]:-}" ] || art=oben; done
+        art=$(spielen_bis_zum_endschreiben "$art")
+        anfrage=TERM
+        for a in TERM HUP die schliessen; do
+            if [ -z "${gedeckt[$a-$art]:-}" ]; then
+                anfrage=$a
+                break
+            fi
+        done
+        case $anfrage in
+        TERM | HUP) kill -"$anfrage" "$SPIEL_PID" ;;
+        die) sitzung_befehl die ;;
+        schliessen) "$X_SCHLIESSEN" "$HAUPT" ;;
+        esac
+        ende_abwarten
+        sitzung_beenden
+        pruefen "exit status ($anfrage during the write of a game ended by a $art)" 0 "$SPIEL_STATUS"
+        read -r g v r t e k p <<<"$(datensatz)"
+        pruefen "games counted ($anfrage, $art)" 1 $((g + v + r))
+        pruefen "fourth line ($anfrage, $art): $g $v $r $t $e $k $p" $((g + v + r)) "$t"
+        pruefen "stake settled ($anfrage, $art)" $((5000 + (g - v) * 10)) "$k"
+        gedeckt[$anfrage-$art]=1
+    done
+    echo "met: ${!gedeckt[*]}"
+    for a in TERM HUP die schliessen; do
+        [ -n "${gedeckt[$a-wurf]:-}${gedeckt[$a-stein]:-}" ] || fehler "$a met no game's end"
+    done
 }
 
 fall="${1:?which case}"

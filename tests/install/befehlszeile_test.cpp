@@ -21,6 +21,7 @@
 
 #include "records/spielerdaten.h"
 
+#include "tests/install/programmlauf.h"
 #include "tests/temp_ordner.h"
 
 namespace {
@@ -155,39 +156,6 @@ TEST(Datenordner, NeuVorhandenUnmoeglich) {
 }
 
 // --- the program itself ---------------------------------------------------------------------
-
-struct Lauf {
-    int Rueckgabe;
-    std::string Ausgabe, Fehler;
-};
-
-// Runs the game in Arbeitsordner. Without a platform in Umgebung there is no window system at
-// all: a program that tried to open a window would fail instead of answering.
-Lauf Starten(const QStringList& Argumente, const std::filesystem::path& Arbeitsordner,
-             const QProcessEnvironment& Umgebung) {
-    QProcess p;
-    p.setProcessEnvironment(Umgebung);
-    p.setWorkingDirectory(QString::fromStdString(Arbeitsordner.string()));
-    p.start(VARNEL_PROGRAMM, Argumente);
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
-        return {-1, "", p.readAllStandardError().toStdString()};
-    return {p.exitCode(), p.readAllStandardOutput().toStdString(),
-            p.readAllStandardError().toStdString()};
-}
-
-QProcessEnvironment Ohne_Fenstersystem(const Temp_Ordner& Heim) {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"})
-        e.remove(v);
-    e.insert("HOME", QString::fromStdString(Heim.Pfad().string()));
-    return e;
-}
-
-QProcessEnvironment Offscreen(const Temp_Ordner& Heim) {
-    QProcessEnvironment e = Ohne_Fenstersystem(Heim);
-    e.insert("QT_QPA_PLATFORM", "offscreen");
-    return e;
-}
 
 TEST(Programm, AntwortetOhneFenster) {
     Temp_Ordner o;
@@ -388,9 +356,10 @@ TEST(Programm, ZweiSpieleAufEinemSpielstand) {
     Erstes.setProcessEnvironment(Offscreen(Heim));
     Erstes.start(VARNEL_PROGRAMM, {"--data-dir", QString::fromStdString(o.Pfad().string())});
     ASSERT_TRUE(Erstes.waitForStarted());
-    for (int i = 0; i < 600 && !Ordnersperre(o.Pfad()).belegt(); ++i)
+    for (int i = 0; i < 600 && !Ordnersperre(o.Pfad(), Spielerdatei).belegt(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(Ordnersperre(o.Pfad()).belegt()) << "the first game did not take the record";
+    ASSERT_TRUE(Ordnersperre(o.Pfad(), Spielerdatei).belegt())
+        << "the first game did not take the record";
 
     struct stat Vorher {
     }, Nachher{};

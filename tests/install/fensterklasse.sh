@@ -12,7 +12,7 @@ trap 'rm -rf "$ziel"' EXIT
 
 # Lists the WM_CLASS of every mapped top-level window until one appears, then closes the game.
 export programm ziel
-klassen=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+klassen=$(bash "$(dirname "$0")/../mit_xvfb.sh" bash -c '
     "$programm" --data-dir "$ziel" -platform xcb & spiel=$!
     for _ in $(seq 1 100); do
         gefunden=

@@ -50,7 +50,8 @@ std::vector<std::string> Zwischendateien(const fs::path& Ordner) {
 
 struct Art_des_Schreibens {
     const char* Name;
-    bool Ordner_gesperrt;  // the folder is not writable: every write goes in place
+    int Ordnermodus;  // 0: as made; 0555: not writable, every write goes in place; 0333: not
+                      // to be listed, so the clean-up must name what it removes
 };
 
 class Absturz : public ::testing::TestWithParam<Art_des_Schreibens> {};
@@ -60,8 +61,9 @@ TEST_P(Absturz, NachJedemKillIstDieDateiGanz) {
     Dem_Benutzer_geben(o.Pfad());
     ASSERT_TRUE(Datenablage(o.Pfad()).Datei_schreiben(Satz(0), Spielerdatei));
     Dem_Benutzer_geben(o / "Gorma_.dat");
-    if (GetParam().Ordner_gesperrt) fs::permissions(o.Pfad(), fs::perms(0555));
-    if (GetParam().Ordner_gesperrt && ::geteuid() != 0) GTEST_SKIP() << "needs root to drop";
+    const int Modus = GetParam().Ordnermodus;
+    if (Modus != 0) fs::permissions(o.Pfad(), fs::perms(Modus));
+    if (Modus != 0 && ::geteuid() != 0) GTEST_SKIP() << "needs root to drop";
 
     std::mt19937 Zufall(20261212);
     std::uniform_int_distribution<int> Wartezeit_us(0, 3000);
@@ -74,8 +76,7 @@ TEST_P(Absturz, NachJedemKillIstDieDateiGanz) {
         ASSERT_GE(Kind, 0);
         if (Kind == 0) {
             ::close(Rohr[0]);
-            if (GetParam().Ordner_gesperrt && (::setgid(Niemand) != 0 || ::setuid(Niemand) != 0))
-                ::_exit(3);
+            if (Modus != 0 && (::setgid(Niemand) != 0 || ::setuid(Niemand) != 0)) ::_exit(3);
             Schreiben_bis_zum_Tod(o.Pfad(), Beginn, Rohr[1]);
         }
         ::close(Rohr[1]);
@@ -96,20 +97,27 @@ TEST_P(Absturz, NachJedemKillIstDieDateiGanz) {
             Dateianfang_lesen(Inhalt.substr(0, Lesegrenze), Inhalt.size() <= Lesegrenze);
         ASSERT_TRUE(d && Ist_ein_Satz(*d))
             << "round " << Runde << ": " << testing::PrintToString(Inhalt);
-        if (!GetParam().Ordner_gesperrt) {
+        if (Modus != 0555) {
             ASSERT_EQ(Inhalt, Dateiinhalt(*d)) << "round " << Runde;
         }
         Gewechselt += Inhalt != Vorher;
         Vorher = Inhalt;
 
-        // The next start clears what the killed write left.
+        // The next start clears what the killed write left, as the user that wrote.
+        const auto Starten = [&] {
+            Spielerdaten Daten;
+            if (Runde % 2 == 0)
+                (void)Datenablage(o.Pfad()).Datei_laden(Daten);
+            else
+                Datenablage(o.Pfad()).Reste_entfernen();
+            return Daten;
+        };
+        std::string Grund;
+        const auto Geladen =
+            Modus != 0 ? Als_Benutzer<Spielerdaten>(Starten, Grund) : std::optional(Starten());
+        ASSERT_TRUE(Geladen) << Grund;
         if (Runde % 2 == 0) {
-            Spielerdaten Geladen;
-            ASSERT_EQ(Datenablage(o.Pfad()).Datei_laden(Geladen).Ergebnis,
-                      Ladeergebnis::Art::gelesen);
-            EXPECT_EQ(Geladen, *d);
-        } else {
-            Datenablage(o.Pfad()).Reste_entfernen();
+            EXPECT_EQ(*Geladen, *d) << "round " << Runde;
         }
         ASSERT_EQ(Zwischendateien(o.Pfad()), std::vector<std::string>{}) << "round " << Runde;
     }
@@ -118,8 +126,9 @@ TEST_P(Absturz, NachJedemKillIstDieDateiGanz) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schreiben, Absturz,
-                         ::testing::Values(Art_des_Schreibens{"ueber_Zwischendatei", false},
-                                           Art_des_Schreibens{"am_Ort", true}),
+                         ::testing::Values(Art_des_Schreibens{"ueber_Zwischendatei", 0},
+                                           Art_des_Schreibens{"am_Ort", 0555},
+                                           Art_des_Schreibens{"ungelistet", 0333}),
                          [](const auto& i) { return std::string(i.param.Name); });
 
 }  // namespace

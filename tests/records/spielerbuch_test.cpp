@@ -42,6 +42,9 @@ TEST(Spielende, DieDateiHaeltDieSummeDieDieStatistikZeigt) {
             ASSERT_TRUE(Datei) << Fall_;
             EXPECT_EQ(Datei->gesamte_partien, Summe) << Fall_;
             EXPECT_EQ(*Datei, Gezeigt) << Fall_ << ": no stake, so the rest as the record has it";
+            EXPECT_EQ(d.gesamte_partien, Summe)
+                << Fall_
+                << ": what a save or the end of the program writes before the window paints";
         }
     }
 }

@@ -159,19 +159,19 @@ TEST(Meldungen, VollerPfadAuchOhneArbeitsordner) {
 TEST(Ordnersperre, EinHalterJeOrdnerAuchNachEinemKill) {
     Temp_Ordner o;
     {
-        const Ordnersperre Erste(o.Pfad());
+        const Ordnersperre Erste(o.Pfad(), Spielerdatei);
         EXPECT_EQ(Erste.Fehlernummer(), 0);
-        const Ordnersperre Zweite(o.Pfad());
+        const Ordnersperre Zweite(o.Pfad(), Spielerdatei);
         EXPECT_TRUE(Zweite.belegt());
     }
-    EXPECT_FALSE(Ordnersperre(o.Pfad()).belegt());
+    EXPECT_FALSE(Ordnersperre(o.Pfad(), Spielerdatei).belegt());
 
     int Rohr[2];
     ASSERT_EQ(::pipe(Rohr), 0);
     const pid_t Kind = ::fork();
     ASSERT_GE(Kind, 0);
     if (Kind == 0) {
-        const Ordnersperre Sperre(o.Pfad());
+        const Ordnersperre Sperre(o.Pfad(), Spielerdatei);
         (void)!::write(Rohr[1], Sperre.belegt() ? "b" : "h", 1);
         ::pause();
         ::_exit(0);
@@ -179,12 +179,12 @@ TEST(Ordnersperre, EinHalterJeOrdnerAuchNachEinemKill) {
     char Antwort = 0;
     ASSERT_EQ(::read(Rohr[0], &Antwort, 1), 1);
     EXPECT_EQ(Antwort, 'h');
-    EXPECT_TRUE(Ordnersperre(o.Pfad()).belegt()) << "held by another process";
+    EXPECT_TRUE(Ordnersperre(o.Pfad(), Spielerdatei).belegt()) << "held by another process";
     ::kill(Kind, SIGKILL);
     ::waitpid(Kind, nullptr, 0);
     ::close(Rohr[0]);
     ::close(Rohr[1]);
-    EXPECT_FALSE(Ordnersperre(o.Pfad()).belegt()) << "the kernel dropped the killed one's lock";
+    EXPECT_FALSE(Ordnersperre(o.Pfad(), Spielerdatei).belegt()) << "the kernel dropped the killed one's lock";
     EXPECT_TRUE(fs::is_empty(o.Pfad()));
 }
 
@@ -209,16 +209,16 @@ TEST(Ordnersperre, AuchImOrdnerDenManNichtLesenKann) {
             r.Lesen = fd < 0 ? errno : 0;
             if (fd >= 0) ::close(fd);
             {
-                const Ordnersperre Erste(o.Pfad());
+                const Ordnersperre Erste(o.Pfad(), Spielerdatei);
                 r.Erste = Erste.Fehlernummer();
-                r.Zweite_belegt = Ordnersperre(o.Pfad()).belegt();
+                r.Zweite_belegt = Ordnersperre(o.Pfad(), Spielerdatei).belegt();
                 const pid_t Kind = ::fork();
-                if (Kind == 0) ::_exit(Ordnersperre(o.Pfad()).belegt() ? 0 : 1);
+                if (Kind == 0) ::_exit(Ordnersperre(o.Pfad(), Spielerdatei).belegt() ? 0 : 1);
                 int Status = 0;
                 ::waitpid(Kind, &Status, 0);
                 r.Im_anderen_Prozess_belegt = WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
             }
-            const Ordnersperre Danach(o.Pfad());
+            const Ordnersperre Danach(o.Pfad(), Spielerdatei);
             r.Nach_dem_Ende_frei = !Danach.belegt() && Danach.Fehlernummer() == 0;
             return r;
         },
@@ -242,7 +242,7 @@ TEST(Ordnersperre, UmbenannterOrdnerBehaeltSeineSpiele) {
     Temp_Ordner o;
     const fs::path D = o / "D", Alt = o / "D.old";
     fs::create_directory(D);
-    const Ordnersperre Sperre_A(D);
+    const Ordnersperre Sperre_A(D, Spielerdatei);
     ASSERT_EQ(Sperre_A.Fehlernummer(), 0);
     Datenablage A(D);
     Spielerdaten a;
@@ -251,10 +251,10 @@ TEST(Ordnersperre, UmbenannterOrdnerBehaeltSeineSpiele) {
     fs::rename(D, Alt);
     fs::create_directory(D);
 
-    const Ordnersperre Sperre_B(D);
+    const Ordnersperre Sperre_B(D, Spielerdatei);
     EXPECT_FALSE(Sperre_B.belegt()) << "the new folder is no one's";
     EXPECT_EQ(Sperre_B.Fehlernummer(), 0);
-    EXPECT_TRUE(Ordnersperre(Alt).belegt()) << "the old one is still held, under its new name";
+    EXPECT_TRUE(Ordnersperre(Alt, Spielerdatei).belegt()) << "the old one is still held, under its new name";
     Datenablage B(D);
     Spielerdaten b;
     ASSERT_EQ(B.Datei_laden(b).Ergebnis, Ladeergebnis::Art::neu_angelegt);

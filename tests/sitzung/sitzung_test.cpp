@@ -116,8 +116,8 @@ TEST(Sitzung, LaeuftOhneFenster) {
              EXPECT_EQ(u.S->Daten().Kredit, 5000);
              u.S->Einsatz_sichern();
          },
-         // The games in all are the statistics window's to sum as it paints; there is none here.
-         Ladeergebnis::Art::gelesen, Dateiinhalt({4, 0, 0, 3, 5000, 40, 0}), 0},
+         // The games in all as the statistics window sums them, though it never painted.
+         Ladeergebnis::Art::gelesen, Dateiinhalt({4, 0, 0, 4, 5000, 40, 0}), 0},
         {"a language switch mid-game words the next reports anew and keeps the board",
          Dateiinhalt(Vorher),
          [](Umgebung& u) {
@@ -166,6 +166,29 @@ TEST(Sitzung, StandSichernAntwortetJedesMal) {
     u.S->Daten().Einsatz = 90;
     EXPECT_FALSE(u.S->Stand_sichern().has_value());
     EXPECT_EQ(u.Ordner.Lesen("Gorma_.dat"), Dateiinhalt({3, 0, 0, 3, 4960, 20, 0}));
+}
+
+// A save of the session and the end of the program write one fourth line: the one the record
+// was read with while no game has ended (the statistics window never painted), the sum once one
+// has.
+TEST(Sitzung, SicherungUndEndeSchreibenDieselbeVierteZeile) {
+    for (const bool Spiel_beendet : {false, true}) {
+        SCOPED_TRACE(Spiel_beendet ? "after a won game" : "no game ended");
+        Umgebung u;
+        u.Ordner.Schreiben("Gorma_.dat", Dateiinhalt({3, 1, 2, 50, 0, 5000, 0}));
+        u.Starten();
+        if (Spiel_beendet) {
+            Vor_dem_Sieg(u.S->Zustand());
+            ASSERT_EQ(u.S->Stein_setzen(9, 5), Spielausgang::gewonnen);
+        }
+        EXPECT_FALSE(u.S->Stand_sichern().has_value());
+        const std::string Gesichert = u.Ordner.Lesen("Gorma_.dat");
+        EXPECT_TRUE(u.S->Beenden());
+        EXPECT_EQ(u.Ordner.Lesen("Gorma_.dat"), Gesichert);
+        const auto Datei = Dateiinhalt_lesen(Gesichert);
+        ASSERT_TRUE(Datei);
+        EXPECT_EQ(Datei->gesamte_partien, Spiel_beendet ? 7 : 50);
+    }
 }
 
 }  // namespace

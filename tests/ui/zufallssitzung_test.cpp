@@ -951,11 +951,12 @@ void Sitzung::Nach_Aktion() {
 }
 
 void Sitzung::Spielende_ohne_Anzeige() {
-    // The program ended while the game's end let pending events run: the end counts and its
-    // stake is settled, though no statistics were shown any more.
+    // The program ended while the game's end let pending events run: the end counts, with the
+    // games in all, and its stake is settled, though no statistics were shown any more.
     const Ausgang a = std::exchange(m_offenes_Ende, Ausgang::keiner);
     Notiz(std::string("game ") + Name(a) + " while the program ended");
     ++(a == Ausgang::verloren ? M.verlorene_partien : M.remis_partien);
+    M.gesamte_partien = M.gewonnene_partien + M.verlorene_partien + M.remis_partien;
     ++m_beendete;
     Abrechnen(a, M.Einsatz);
 }

@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
+#include <utility>
 
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -56,10 +58,26 @@ Sitzungsende::Sitzungsende(std::function<void()> Sichern, std::function<void()> 
     // not quit here (the user may cancel a logout). The data is written before Qt answers the
     // session manager, so the connection is direct.
 #if QT_CONFIG(sessionmanager)
-    if (auto* App = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    //
+    // Qt hands a save on as commitDataRequest, then saveStateRequest, both in one go (SaveBoth),
+    // as the first alone (SaveGlobal), or as the second alone (SaveLocal, which is also the save
+    // every new client gets on joining a session): each save writes the record once.
+    if (auto* App = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(
             App, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { m_sichern(); }, Qt::DirectConnection);
+            [this](QSessionManager&) {
+                m_eben_gesichert = true;
+                QTimer::singleShot(0, this, [this] { m_eben_gesichert = false; });
+                m_sichern();
+            },
+            Qt::DirectConnection);
+        connect(
+            App, &QGuiApplication::saveStateRequest, this,
+            [this](QSessionManager&) {
+                if (!std::exchange(m_eben_gesichert, false)) m_sichern();
+            },
+            Qt::DirectConnection);
+    }
 #endif
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->installEventFilter(this);

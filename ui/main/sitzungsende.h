@@ -9,9 +9,10 @@
 //
 //   signal handler --one byte--> pipe --QSocketNotifier--> Beenden()
 //
-// When the desktop saves its session, Sichern runs and the program goes on. Qt asks the same
-// (commitDataRequest) for a checkpoint, where the session goes on, and for a logout, which the
-// user may still cancel; a logout that goes through ends with Die.
+// When the desktop saves its session, Sichern runs once and the program goes on, whichever kind
+// of save it is (local, global or both). Qt asks the same for a checkpoint, where the session
+// goes on, and for a logout, which the user may still cancel; a logout that goes through ends
+// with Die.
 //
 // The handler only writes one byte into the pipe; everything else happens on the event thread.
 // A signal that was ignored when the program started (nohup, a background job) stays ignored.
@@ -60,6 +61,7 @@ private:
     std::function<void()> m_sichern;
     std::function<void()> m_beenden;
     bool m_endet = false;
+    bool m_eben_gesichert = false;  // a save's commitDataRequest has just written the record
     int m_lesen = -1;
     QSocketNotifier* m_melder = nullptr;
     std::array<struct sigaction, 3> m_vorher{};

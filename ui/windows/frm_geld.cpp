@@ -85,7 +85,7 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Ty
       D(Daten),
       m_tysk(Tysk),
       m_regeln_zeigen(std::move(Regeln_zeigen)) {
-    setWindowTitle("Tovi - Win");
+    setWindowTitle(Q(Beschriftung_von(Fest_beschriftet::frm_Geld)));
     mnu_GeldRegeln = Menueleiste()->addAction(Q(Entwurf_von(Beschriftet::mnu_GeldRegeln)), this,
                                               [this] { mnu_GeldRegeln_Click(); });
 
@@ -122,7 +122,7 @@ frm_Geld::frm_Geld(QWidget* Hauptfenster, Spielerdaten& Daten, const Sprache& Ty
     txt_Kredit = Betragsfeld(W, Twips_Rechteck(240, 1560, 1695, 495), Schrift(18, true));
     txt_Kredit->setText("5000");
 
-    cmd_OK = new QPushButton("&OK", W);
+    cmd_OK = new QPushButton(Q(Beschriftung_von(Fest_beschriftet::cmd_OK)), W);
     cmd_OK->setGeometry(Twips_Rechteck(2160, 1320, 2055, 735));
     cmd_OK->setFont(Schrift(13.5, true));
     Knopf_faerben(cmd_OK, QColor(192, 0, 192));

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "texts/beschriftungen.h"
 #include "texts/geldregeln.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/utf8.h"
@@ -22,7 +23,7 @@ frm_GeldRegeln::frm_GeldRegeln(QWidget* Hauptfenster, const Sprache& Tysk,
     Flaeche->setSchriftgroesse(8.25);
     Flaeche->Bei_Paint = [this] { Form_Paint(); };
 
-    cmd_OK = new QPushButton("&OK", Flaeche);
+    cmd_OK = new QPushButton(Q(Beschriftung_von(Fest_beschriftet::cmd_OK)), Flaeche);
     cmd_OK->setGeometry(Twips(2880), Twips(1080), Twips(1575), Twips(495));
     cmd_OK->setFont(Schrift(12, true));
     cmd_OK->setDefault(true);

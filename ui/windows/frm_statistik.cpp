@@ -82,7 +82,7 @@ frm_Statistik::frm_Statistik(QWidget* Hauptfenster, Spielerdaten& Daten, const D
     Linienfarbe.setColor(QPalette::Window, Standardfarbe::Text);
     Line1->setPalette(Linienfarbe);
 
-    cmd_OK = new QPushButton("&OK", W);
+    cmd_OK = new QPushButton(Q(Beschriftung_von(Fest_beschriftet::cmd_OK)), W);
     cmd_OK->setGeometry(Twips(120), Twips(1680), Twips(1095), Twips(495));
     cmd_OK->setFont(Schrift(Zeilengroesse, true));
     connect(cmd_OK, &QPushButton::clicked, this, &QWidget::hide);
