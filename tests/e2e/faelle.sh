@@ -498,23 +498,8 @@ fall_rueckblick() {
     pruefen "record" "$(nach_einem_spiel "$ausgang" 0)" "$(datensatz)"
 }
 
-# A press on every cell from the top row down, in one go: the game takes the two highest cells
-# a stone may take, so the red stones climb to the top row.
-alle_felder_von_oben_klicken() {
-    local befehle=() z s p
-    for z in 1 2 3 4 5 6 7 8 9; do
-        for s in $(seq 9); do
-            p=$(feldmitte "$z" "$s")
-            befehle+=(mousemove "${p%,*}" "${p#*,}" click 1)
-        done
-    done
-    xdotool "${befehle[@]}"
-}
-
-# spielen_bis_zum_endschreiben [oben]: plays the running game until the write of its end begins,
-# as its temporary file beside the record shows; prints what ended it: "wurf" (a throw) or
-# "stein" (a stone). With "oben", the stones go as high as they may, which ends most games by a
-# stone in the top row; else from the base line up, which leaves most to the dice.
+# Plays the running game until the write of its end begins, as its temporary file beside the
+# record shows; prints what ended it: "wurf" (a throw) or "stein" (a stone).
 spielen_bis_zum_endschreiben() {
     local rot blau
     for _ in $(seq 60); do
@@ -524,7 +509,7 @@ spielen_bis_zum_endschreiben() {
             echo wurf
             return 0
         fi
-        if [ "${1:-}" = oben ]; then alle_felder_von_oben_klicken; else alle_felder_klicken; fi
+        alle_felder_klicken
         if endschreiben_oder_steine $((rot + 2)) $((blau + 3)); then
             echo stein
             return 0
@@ -548,33 +533,35 @@ endschreiben_oder_steine() {
 # An end request (SIGTERM, SIGHUP, the session manager's Die, the close box) while the write of a
 # game's end is under way on a slow disk, for games ended by a throw and by a stone: the record
 # keeps the game, its stake settled, and its fourth line is the sum of the first three. The dice
-# decide how a game ends: six games are played (fewer once every request has met both kinds),
-# each request meets at least one, and the stones climb to the top row while a request has not
-# met a game ended by a stone yet (still, most of those games end by a throw).
+# decide how a game ends (with these moves mostly by a throw): games are played until each
+# request has met one, a request taking the kind of end it has not met yet, and at most six.
 fall_spielende_unterbrochen() {
     : "${LANGSAME_PLATTE:?the slow disk}"
     : "${X_SCHLIESSEN:?the close box}"
     local -A gedeckt=()
-    local anfrage art versuch g v r t e k p
+    local anfrage art versuch fehlt a g v r t e k p
     for versuch in $(seq 6); do
-        [ ${#gedeckt[@]} -eq 8 ] && break
+        fehlt=""
+        for a in TERM HUP die schliessen; do
+            [ -n "${gedeckt[$a-wurf]:-}${gedeckt[$a-stein]:-}" ] || fehlt=1
+        done
+        [ -n "$fehlt" ] || break
         rm -rf "${SPIEL:?}"/* "$SPIEL"/.Gorma_* 2>/dev/null || true
         printf '0\r\n0\r\n0\r\n0\r\n10\r\n5000\r\n0\r\n' >"$SPIEL/Gorma_.dat"
         sitzung_starten
         spiel_starten LD_PRELOAD="$LANGSAME_PLATTE" LANGSAME_PLATTE_MS=500 \
             ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
         sitzung_erwarten registered
-        # Stones to the top while a request still waits for a game ended by a stone.
-        art=""
-        for a in TERM HUP die schliessen; do [ -n "${gedeckt[$a-stein]:-}" ] || art=oben; done
-        art=$(spielen_bis_zum_endschreiben "$art")
-        anfrage=TERM
+        art=$(spielen_bis_zum_endschreiben)
+        # A request that met no end yet, else one that met no end of this kind yet.
+        anfrage=""
         for a in TERM HUP die schliessen; do
-            if [ -z "${gedeckt[$a-$art]:-}" ]; then
-                anfrage=$a
-                break
-            fi
+            [ -z "$anfrage" ] && [ -z "${gedeckt[$a-wurf]:-}${gedeckt[$a-stein]:-}" ] && anfrage=$a
         done
+        for a in TERM HUP die schliessen; do
+            [ -z "$anfrage" ] && [ -z "${gedeckt[$a-$art]:-}" ] && anfrage=$a
+        done
+        anfrage=${anfrage:-TERM}
         case $anfrage in
         TERM | HUP) kill -"$anfrage" "$SPIEL_PID" ;;
         die) sitzung_befehl die ;;
