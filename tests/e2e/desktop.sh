@@ -267,6 +267,80 @@ fall_weston_maximieren() {
     pruefen "record" "0 0 0 0 0 5000 0" "$(datensatz)"
 }
 
+# erste_zeigung KEYS TITLE: opens a window by keys and prints its frame as "x y width height",
+# and whether the program asked for a place of its own (the size hints' "specified location").
+erste_zeigung() {
+    # shellcheck disable=SC2086  # the keys are words
+    tasten $1
+    local id x y l r o u b h
+    id=$(fenster_warten "$2")
+    sleep 0.5
+    read -r x y b h <<<"$(ort "$id")"
+    read -r l r o u <<<"$(rahmen "$id")"
+    echo "$((x - l)) $((y - o)) $((b + l + r)) $((h + o + u))"
+    xprop -id "$id" WM_NORMAL_HINTS | grep -c 'specified location' || true
+}
+
+# pruefen_ort WHAT "X Y" "X Y" SCALE: Qt places windows in whole device-independent pixels; at
+# twice the scale the main window's frame may begin at half of one (openbox's border is one device
+# pixel), so a place measured from it may be that half off.
+pruefen_ort() {
+    local ex ey x y
+    read -r ex ey <<<"$2"
+    read -r x y <<<"$3"
+    if [ $((ex - x)) -ge 0 ] && [ $((ex - x)) -lt "$4" ] && [ $((ey - y)) -ge 0 ] &&
+        [ $((ey - y)) -lt "$4" ]; then
+        echo "ok: $1: $3"
+    else
+        fehler "$1: expected \"$2\" (or up to $(($4 - 1)) device pixels left and up), got \"$3\""
+    fi
+}
+
+# The first showing of every secondary window at the scales 1 and 2, under openbox: the
+# statistics, money and money rules windows' frames at the main window's top edge, 2700 twips
+# left of its left edge; the rules and dice information windows where openbox puts a new dialog
+# of its own accord (centred over the main window), with no place asked for by the program.
+fall_nebenfensterorte() {
+    fenstermanager_starten
+    local s mx my mb mh l r o u x y b h ort gefragt
+    for s in 1 2; do
+        spiel_starten QT_SCALE_FACTOR=$s
+        read -r x y b h <<<"$(ort "$HAUPT")"
+        read -r l r o u <<<"$(rahmen "$HAUPT")"
+        mx=$((x - l)) my=$((y - o)) mb=$((b + l + r)) mh=$((h + o + u))
+        local links="$((mx - 180 * s)) $my"
+        { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung 'alt+o s' '^Statistik$')"
+        pruefen_ort "statistics at ${s}x" "$links" "$x $y" "$s"
+        tasten Escape
+        fenster_weg '^Statistik$'
+        { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung alt+g '^Tovi - Win$')"
+        pruefen_ort "money at ${s}x" "$links" "$x $y" "$s"
+        { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung alt+s '^Regeln$')"
+        pruefen_ort "money rules at ${s}x" "$links" "$x $y" "$s"
+        tasten Escape
+        fenster_weg '^Regeln$'
+        tasten Escape
+        fenster_weg '^Tovi - Win$'
+        local taste titel
+        for taste in r t; do
+            titel='^Regeln$'
+            [ "$taste" = t ] && titel='^Tessim'
+            { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung "alt+$taste" "$titel")"
+            pruefen "$titel at ${s}x, a place asked for" 0 "$gefragt"
+            pruefen_ort "$titel at ${s}x" "$((mx + (mb - b) / 2)) $((my + (mh - h) / 2))" "$x $y" "$s"
+            tasten Escape
+            fenster_weg "$titel"
+        done
+        # The same way every time: the statistics come back where they first stood.
+        { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung 'alt+o s' '^Statistik$')"
+        pruefen_ort "statistics at ${s}x, second showing" "$links" "$x $y" "$s"
+        tasten Escape
+        fenster_weg '^Statistik$'
+        tasten alt+s b
+        ende_abwarten
+    done
+}
+
 fall="${1:?which case}"
 declare -F "fall_$fall" >/dev/null || fehler "no case $fall"
 x_starten 3840x1600

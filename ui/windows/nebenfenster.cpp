@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/canvas/standardfarben.h"
 #include "ui/windows/fensterrahmen.h"
@@ -48,7 +49,11 @@ void Nebenfenster::Links_neben_platzieren(const QWidget& Hauptfenster) {
     // resized later is moved by its client area, a title bar higher. So its size is final here.
     layout()->invalidate();
     layout()->activate();
-    move(Hauptfenster.frameGeometry().topLeft() - QPoint(Twips(2700), 0));
+    // The main window's frame as the window system has it now: QWidget keeps what it learnt
+    // when the window last moved, which before the window manager framed it was no frame at all.
+    const QWindow* Haupt = Hauptfenster.windowHandle();
+    const QPoint Ecke = Haupt ? Haupt->framePosition() : Hauptfenster.pos();
+    move(Ecke - QPoint(Twips(2700), 0));
 }
 
 void Nebenfenster::showEvent(QShowEvent* Ereignis) {
