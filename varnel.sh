@@ -16,12 +16,13 @@ PAKETE_SPIELEN=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core
 # checks (desktop entry, metainfo, package, lintian, hardening-check, manual page), clang for
 # the fuzzer, the accessibility bus for the screen-reader tests, and for the test with a real
 # screen reader Orca, its speech server and voice, a window manager and the German locale's
-# sources (the test makes the locale itself).
-PAKETE_TESTEN=(libgtest-dev libgmock-dev xvfb xauth x11-utils xdotool libx11-dev libsm-dev
+# sources (the test makes the locale itself), and for the tests on a desktop the tool that splits
+# the virtual screen into monitors and a Wayland compositor.
+PAKETE_TESTEN=(libgtest-dev libgmock-dev xvfb xauth x11-utils x11-xserver-utils xdotool libx11-dev libsm-dev
                desktop-file-utils appstream dpkg-dev lintian devscripts man-db
                clang libclang-rt-14-dev
                dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-               orca speech-dispatcher espeak-ng openbox locales)
+               orca speech-dispatcher espeak-ng openbox locales weston)
 # What the benchmarks need besides.
 PAKETE_MESSEN=(libbenchmark-dev)
 

@@ -46,11 +46,12 @@ pruefen() {
 
 # --- the X server and the program -----------------------------------------------------------
 
-# An X server of its own on a free display; no window manager, as on a bare X server. It does
-# not reset when its last client goes: a game started right after the last one ended would
-# otherwise find the display closed for the reset now and then.
+# x_starten [WIDTHxHEIGHT]: an X server of its own on a free display (1280x1024 unless given); no
+# window manager, as on a bare X server. It does not reset when its last client goes: a game
+# started right after the last one ended would otherwise find the display closed for the reset
+# now and then.
 x_starten() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ORDNER/anzeige" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$ORDNER/anzeige" \
         2>"$ORDNER/xvfb.log" &
     X_PID=$!
     # ctest ends a case that runs too long with SIGKILL, which runs no trap: a watcher takes the

@@ -435,17 +435,9 @@ TEST_F(Nebenfenster_test, GeldEntwurfUndAnzeige) {
     EXPECT_EQ(Leiste.pixelColor(Leiste.width() - 2, Leiste.height() / 2), Standardfarbe::Flaeche);
 }
 
-TEST_F(Nebenfenster_test, NebenfensterStehenLinksNebenDemHauptfenster) {
-    F->move(300, 200);
-    QCoreApplication::processEvents();
-    const QPoint Haupt = F->pos();
-    EXPECT_EQ(Statistik().pos(), Haupt - QPoint(180, 0));
-    EXPECT_EQ(Geld().pos(), Haupt - QPoint(180, 0));
-    // Created once: moving the main window later does not move them.
-    F->move(500, 250);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Statistik().pos(), Haupt - QPoint(180, 0));
-    // Close box and Esc only hide.
+// Close box and Esc only hide. (Where the frames stand is the window manager's to show:
+// tests/e2e/desktop.sh, under openbox.)
+TEST_F(Nebenfenster_test, SchliessenVerstecktNur) {
     Geld().show();
     QTest::keyClick(&Geld(), Qt::Key_Escape);
     EXPECT_FALSE(Geld().isVisible());

@@ -339,8 +339,8 @@ TEST_F(Textmenues, FensterKommenDortWiederWoSieVerlassenWurden) {
         QPoint Erster_Ort, Verlassen;
         Modal_oeffnen(Befehl, [&](QWidget& w) {
             Erster_Ort = w.pos();
-            w.windowHandle()->setFramePosition(Erster_Ort + QPoint(37, -23));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return w.pos() == Erster_Ort + QPoint(37, -23); }))
+            w.windowHandle()->setFramePosition(Erster_Ort + QPoint(37, 23));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.pos() == Erster_Ort + QPoint(37, 23); }))
                 << "moved by the window system";
             Verlassen = w.pos();
         });

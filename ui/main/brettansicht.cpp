@@ -49,6 +49,10 @@ void Brettansicht::Reihe_zeichnen(int Zeile1, int Spalte1, int Zeile2, int Spalt
 }
 
 std::pair<int, int> Brettansicht::Feld_unter(double x, double y) const {
-    return {static_cast<int>(std::floor(y / Feldgroesse)) + 1,
-            static_cast<int>(std::floor(x / Feldgroesse)) + 1};
+    // A press comes at a whole device pixel; the first pixel inside a cell edge maps back onto
+    // the edge itself, up to rounding (at 1.25 or 1.75, 264 pixels are 3999.99... units), which
+    // must not drop it into the cell before. A millionth of a unit is far below a pixel.
+    constexpr double Rundung = 1e-6;
+    return {static_cast<int>(std::floor(y / Feldgroesse + Rundung)) + 1,
+            static_cast<int>(std::floor(x / Feldgroesse + Rundung)) + 1};
 }

@@ -20,6 +20,7 @@
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
 #include "ui/windows/ansage.h"
+#include "ui/windows/fensterrahmen.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_rueckblick.h"
@@ -67,6 +68,7 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
     };
     m_sprachumschaltung = std::make_unique<Sprachumschaltung>(E, m_bestand, m_lauf, *m_hilfen);
     Platzieren(*this);
+    Feste_Groesse_halten(*this);
     E.Flaeche->Massstab_setzen(Hauptflaeche_Breite, Hauptflaeche_Hoehe);
     m_brettansicht.Feldgroesse = Feldgroesse;
     m_lauf.Neues_Spiel();

@@ -17,6 +17,7 @@
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/farben.h"
 #include "ui/main/zugriffsbuchstaben.h"
+#include "ui/windows/fensterrahmen.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ void Steuerelemente_anlegen(QMainWindow& Fenster, Hauptsteuerelemente& E) {
     E.lbl_Zug = Statuszeile(E.Flaeche, 376, Standardfarbe::Text);
 
     QMenuBar* Leiste = Fenster.menuBar();
-    // Commands that stand on the bar itself must stay there, not in a desktop's global menu.
-    Leiste->setNativeMenuBar(false);
+    Menueleiste_einrichten(*Leiste);
     Geteilte_Zugriffsbuchstaben_zaehmen(Leiste);
 
     E.mnu_Spiel = Leiste->addMenu(Entwurf(Beschriftet::mnu_Spiel));

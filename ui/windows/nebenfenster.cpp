@@ -3,9 +3,12 @@
 
 #include <QHideEvent>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/canvas/standardfarben.h"
+#include "ui/windows/fensterrahmen.h"
 
 Nebenfenster::Nebenfenster(QWidget* Hauptfenster, int Breite_twips, int Hoehe_twips, QWidget* Innen)
     : QDialog(Hauptfenster, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -24,13 +27,16 @@ Nebenfenster::Nebenfenster(QWidget* Hauptfenster, int Breite_twips, int Hoehe_tw
     setSizeGripEnabled(false);
     // Fixed from the start, not only from the first showing.
     Anordnung->activate();
+    Feste_Groesse_halten(*this);
 }
 
 QMenuBar* Nebenfenster::Menueleiste() {
     if (m_leiste == nullptr) {
         m_leiste = new QMenuBar(this);
-        // A command on the bar itself must stay in the window, not in a global menu.
-        m_leiste->setNativeMenuBar(false);
+        Menueleiste_einrichten(*m_leiste);
+        // A layout counts a menu bar only once it is shown: shown now, it counts from the start,
+        // and the window keeps its size from here to its first showing.
+        m_leiste->show();
         layout()->setMenuBar(m_leiste);
         layout()->activate();
     }
@@ -38,13 +44,27 @@ QMenuBar* Nebenfenster::Menueleiste() {
 }
 
 void Nebenfenster::Links_neben_platzieren(const QWidget& Hauptfenster) {
-    // pos() of a top-level window is its outer left edge, frame included.
-    move(Hauptfenster.pos().x() - Twips(2700), Hauptfenster.pos().y());
+    // Both edges are the frames' outer edges. A place given to a window not yet made is taken as
+    // its frame's, but only as long as the window keeps its size until it is on the screen: one
+    // resized later is moved by its client area, a title bar higher. So its size is final here.
+    layout()->invalidate();
+    layout()->activate();
+    // The main window's frame as the window system has it now: QWidget keeps what it learnt
+    // when the window last moved, which before the window manager framed it was no frame at all.
+    const QWindow* Haupt = Hauptfenster.windowHandle();
+    const QPoint Ecke = Haupt ? Haupt->framePosition() : Hauptfenster.pos();
+    move(Ecke - QPoint(Twips(2700), 0));
+}
+
+void Nebenfenster::showEvent(QShowEvent* Ereignis) {
+    // A dialog without a place of its own is centred over its parent by Qt, which asks for that
+    // place; the window system is to choose it instead, as for any new window.
+    if (Ereignis->spontaneous() || testAttribute(Qt::WA_Moved)) QDialog::showEvent(Ereignis);
 }
 
 void Nebenfenster::hideEvent(QHideEvent* Ereignis) {
-    // A dialog without an explicit place is centred over its parent at every showing. Once it
-    // has been on the screen its place counts as chosen: the next showing keeps it.
+    // Once the window has been on the screen its place counts as chosen: the next showing keeps
+    // it.
     if (!Ereignis->spontaneous()) setAttribute(Qt::WA_Moved);
     QDialog::hideEvent(Ereignis);
 }
