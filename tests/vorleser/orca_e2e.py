@@ -396,6 +396,10 @@ class Spieler:
                     fehler("nach dem Stein nicht %s: %s" % (erwartet, rest))
                 if wurf == 0 and stein == 1:
                     self.nachlesen()
+                    # A stone taken back is heard by its cell; the cursor stays on the freed
+                    # cell, so Return sets the stone there again.
+                    self.schritt("ctrl+z", T["zurueck"] % ziel, "Zurücknehmen")
+                    self.schritt("Return", T["gesetzt"] % ziel, "der Stein wieder gesetzt")
             if ende:
                 break
             self.gesagt_nach("shift+Tab", T["knopf"], "zurück auf Würfeln")
@@ -422,6 +426,7 @@ DEUTSCH = {
     "tipp": r"^Tipp hier(, dann Zeile \d, Spalte \d)?$",
     "chance": r"^Gewinnchance \d+ +Prozent",
     "gesetzt": r"Roter Stein in Zeile %d, Spalte %d",
+    "zurueck": r"^Stein in Zeile %d, Spalte %d zurückgenommen",
     "ende": r"Sie haben gewonnen, fünf rote Steine (in Zeile \d|in Spalte \d|schräg von)"
             r"|Sie haben verloren, vier blaue Steine (in Zeile \d|in Spalte \d|schräg von)"
             r"|Unentschieden, ein (roter|blauer) Stein in der obersten Zeile",
@@ -451,6 +456,7 @@ ENGLISCH = {
     "tipp": r"^Hint here(, then row \d, column \d)?$",
     "chance": r"^Chance of winning \d+ +Prozent",
     "gesetzt": r"Red stone in row %d, column %d",
+    "zurueck": r"^Stone in row %d, column %d taken back",
     "ende": r"You win, five red stones (in row \d|in column \d|diagonally from)"
             r"|You lost, four blue stones (in row \d|in column \d|diagonally from)"
             r"|Draw, a (red|blue) stone in the top row",
