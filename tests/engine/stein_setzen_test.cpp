@@ -181,7 +181,8 @@ TEST(SteinSetzen, GewinnRechnetDenEinsatzAbUndSetztUeberDerGrenzeZurueck) {
             EXPECT_EQ(p.D, Spielerdaten{}) << f.Kredit;
             EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
         } else {
-            EXPECT_EQ(p.D, (Spielerdaten{4, 2, 1, 6, f.Kredit + f.Einsatz, f.Einsatz, 7}));
+            // The game's end books the games in all at once, so any later write has them.
+            EXPECT_EQ(p.D, (Spielerdaten{4, 2, 1, 7, f.Kredit + f.Einsatz, f.Einsatz, 7}));
             Spielerdaten Gezeigt = p.D;
             Partien_zusammenzaehlen(Gezeigt);
             EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), Dateiinhalt(Gezeigt))
@@ -241,7 +242,7 @@ TEST_F(GanzePartien, VerlustSiegUndRemisLandenImDatensatzUndInDerDatei) {
     EXPECT_EQ(p.R.Uebrig(), 0u);
 
     ASSERT_TRUE(p.Ablage.Datei_schreiben(p.D, Spielerdatei));
-    EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), "1\r\n1\r\n1\r\n0\r\n30\r\n5000\r\n0\r\n");
+    EXPECT_EQ(p.Ordner.Lesen("Gorma_.dat"), "1\r\n1\r\n1\r\n3\r\n30\r\n5000\r\n0\r\n");
     Spielerdaten wieder;
     ASSERT_EQ(p.Ablage.Datei_laden(wieder).Ergebnis, Ladeergebnis::Art::gelesen);
     EXPECT_EQ(wieder, p.D);
