@@ -192,6 +192,26 @@ wayland_tasten() {
     xdotool key --delay 150 "$@"
 }
 
+# wayland_oeffnen COLOUR "WIDTH HEIGHT" KEY...: presses the keys until a window with an area of
+# that colour and size shows. After a window closes, weston hands the keyboard back to the main
+# window in its own time; keys pressed before that go nowhere, so they are pressed again.
+wayland_oeffnen() {
+    local farbe=$1 groesse=$2 x y b h bis
+    shift 2
+    for _ in 1 2 3; do
+        wayland_tasten "$@"
+        bis=$((SECONDS + 5))
+        while [ $SECONDS -lt $bis ]; do
+            read -r x y b h <<<"$("$X_FARBE" --flaeche "$farbe")"
+            [ "$b $h" = "$groesse" ] && return 0
+            sleep 0.1
+        done
+        echo "no window of #$farbe after $*: the keys once more"
+        wayland_tasten Escape
+    done
+    fehler "no window with an area of #$farbe at $groesse after $* three times"
+}
+
 # --- cases ----------------------------------------------------------------------------------
 
 # The main window and the statistics window, moved by mouse to the monitor at twice the scale
@@ -246,12 +266,12 @@ fall_weston_maximieren() {
     # The main window: its menu bar 18 pixels high at this scale, in the designed font.
     wayland_maximieren 00ff00 "495 400" 0 18
     # The money window: its dark client area below a menu bar of its own.
-    wayland_tasten alt+g
+    wayland_oeffnen 000040 "292 155" alt+g
     wayland_maximieren 000040 "292 155" 0 18
     wayland_tasten Escape
     wayland_fenster_weg 000040
     # The statistics: its chart at 152, 8 of the client area, 193 x 137, 6 from its right edge.
-    wayland_tasten alt+o s
+    wayland_oeffnen 80ffff "193 137" alt+o s
     wayland_maximieren 80ffff "193 137" 6 8
     wayland_tasten Escape
     wayland_fenster_weg 80ffff
