@@ -388,6 +388,18 @@ freie_grundfelder() {
 # A stone set by a click and taken back by Ctrl+Z leaves its cell empty and the status lines as
 # they were; the second stone of a turn comes back alone; the record stays byte for byte.
 fall_zuruecknehmen() {
+    local versuch
+    for versuch in 1 2 3 4 5 6; do
+        NOCHMAL=
+        zuruecknehmen_versuch
+        [ -z "$NOCHMAL" ] && return 0
+    done
+    fehler "six games in a row were ended by the second throw"
+}
+
+# One try of the case above; sets NOCHMAL when the dice end the game before the test is through.
+# (Called plainly, not in a condition, so that errexit still holds inside.)
+zuruecknehmen_versuch() {
     spiel_starten
     cp "$SPIEL/Gorma_.dat" "$ORDNER/vorher.dat"
     wuerfeln_klicken
@@ -426,7 +438,15 @@ fall_zuruecknehmen() {
     steine_abwarten 2 3
     wuerfeln_klicken
     steine_abwarten 2 6
-    sichtbar '^Statistik$' && fehler "the throw ended the game: run again"
+    if sichtbar '^Statistik$'; then
+        # The dice decided the game: nothing left to take back here, so a fresh game tries again.
+        echo "the throw ended the game: once more"
+        kill -9 "$SPIEL_PID"
+        ende_abwarten
+        cp "$ORDNER/vorher.dat" "$SPIEL/Gorma_.dat"
+        NOCHMAL=1
+        return 0
+    fi
     tasten ctrl+z
     sleep 0.5
     steine_abwarten 2 6
