@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/spiel.h"
+#include "engine/verteilt.h"
 #include "engine/vorausschau.h"
 #include "engine/wertetafel.h"
 #include "engine/wuerfel.h"
@@ -339,25 +340,11 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
     std::vector<Chancen> Genau = Erste;
     std::vector<char> Fertig(Zuege.size(), 0);
     for (std::size_t i = 0; i < Zuege.size(); ++i) Fertig[i] = Zuege[i].Ende != Spielausgang::offen;
-    std::atomic<std::size_t> Naechster{0};
-    std::atomic<bool> Gestoppt{false};
-    auto Arbeiten = [&] {
-        for (std::size_t k; (k = Naechster.fetch_add(1)) < Genauer.size();) {
-            if (Halt.stop_requested()) {
-                Gestoppt = true;
-                return;
-            }
-            const std::size_t i = Genauer[k];
-            Genau[i] = Geeicht(T, Vorausschauen(T, Zuege[i].Rot, Blau));
-            Fertig[i] = 1;
-        }
-    };
-    {
-        std::vector<std::jthread> Helfer;
-        for (int f = 1; f < std::min<int>(E.Faeden, static_cast<int>(Genauer.size())); ++f)
-            Helfer.emplace_back(Arbeiten);
-        Arbeiten();
-    }
+    const bool Gestoppt = !Verteilt_abarbeiten(Genauer.size(), E.Faeden, Halt, [&](std::size_t k) {
+        const std::size_t i = Genauer[k];
+        Genau[i] = Geeicht(T, Vorausschauen(T, Zuege[i].Rot, Blau));
+        Fertig[i] = 1;
+    });
 
     // Ties go to the move the table alone rated higher.
     std::optional<std::size_t> Bester;

@@ -2,12 +2,11 @@
 #include "engine/rueckblick.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "engine/bitbrett.h"
+#include "engine/verteilt.h"
 #include "engine/vorausschau.h"
 #include "engine/wertetafel.h"
 
@@ -77,24 +76,10 @@ std::optional<Rundenwertung> Runde_bewerten(const Wertetafel& T, const Spielrund
     if (Gespielt) Zuege.insert(Zuege.begin(), *Gespielt);
 
     std::vector<Aussicht> Werte(Zuege.size());
-    std::atomic<std::size_t> Naechster{0};
-    std::atomic<bool> Gestoppt{false};
-    auto Arbeiten = [&] {
-        for (std::size_t i; (i = Naechster.fetch_add(1)) < Zuege.size();) {
-            if (Halt.stop_requested()) {
-                Gestoppt = true;
-                return;
-            }
-            Werte[i] = Bewerten(T, Zuege[i], Blau);
-        }
-    };
-    {
-        std::vector<std::jthread> Helfer;
-        for (int f = 1; f < std::min<int>(Faeden, static_cast<int>(Zuege.size())); ++f)
-            Helfer.emplace_back(Arbeiten);
-        Arbeiten();
-    }
-    if (Gestoppt || Zuege.empty()) return std::nullopt;
+    const bool Fertig = Verteilt_abarbeiten(Zuege.size(), Faeden, Halt, [&](std::size_t i) {
+        Werte[i] = Bewerten(T, Zuege[i], Blau);
+    });
+    if (!Fertig || Zuege.empty()) return std::nullopt;
 
     // By won minus lost, as the advisor ranks; a tie goes to the player's move.
     std::size_t Bester = 0;
