@@ -518,10 +518,36 @@ fall_rueckblick() {
     pruefen "record" "$(nach_einem_spiel "$ausgang" 0)" "$(datensatz)"
 }
 
+# freies_feld [ROW COLUMN]: the first cell, from the base line up and left to right, that a stone
+# may take as the screen shows the board: empty, on the base line or on a stone, and, given the
+# turn's first stone, neither beside it nor above or below it. Prints "ROW COLUMN".
+freies_feld() {
+    local punkte=() farben=() z s i
+    for z in $(seq 9); do for s in $(seq 9); do punkte+=("$(feldmitte "$z" "$s")"); done; done
+    mapfile -t farben < <("$X_FARBE" "${punkte[@]}")
+    besetzt() { [[ ${farben[$((($1 - 1) * 9 + $2 - 1))]} =~ ^#(ff0000|0000ff)$ ]]; }
+    for z in 9 8 7 6 5 4 3 2 1; do
+        for s in $(seq 9); do
+            besetzt "$z" "$s" && continue
+            [ "$z" -lt 9 ] && ! besetzt $((z + 1)) "$s" && continue
+            if [ $# -eq 2 ]; then
+                [ "$z" -eq "$1" ] && [ $((s - $2)) -eq 1 -o $((s - $2)) -eq -1 ] && continue
+                [ "$s" -eq "$2" ] && [ $((z - $1)) -eq 1 -o $((z - $1)) -eq -1 ] && continue
+            fi
+            echo "$z $s"
+            return 0
+        done
+    done
+    fehler "no cell left for a stone"
+}
+
 # Plays the running game until the write of its end begins, as its temporary file beside the
-# record shows; prints what ended it: "wurf" (a throw) or "stein" (a stone).
+# record shows; prints what ended it: "wurf" (a throw) or "stein" (a stone). Each stone is set
+# by a click of its own, and the file is looked for right after it: a game that a stone ends
+# shows its statistics when the write is done, and clicks sent on after it would go to them.
 spielen_bis_zum_endschreiben() {
-    local rot blau
+    local rot blau n p
+    local -a erster feld
     for _ in $(seq 60); do
         read -r rot blau <<<"$(steine_zaehlen)"
         wuerfeln_klicken
@@ -529,11 +555,18 @@ spielen_bis_zum_endschreiben() {
             echo wurf
             return 0
         fi
-        alle_felder_klicken
-        if endschreiben_oder_steine $((rot + 2)) $((blau + 3)); then
-            echo stein
-            return 0
-        fi
+        erster=()
+        for n in 1 2; do
+            read -r -a feld <<<"$(freies_feld "${erster[@]}")"
+            p=$(feldmitte "${feld[0]}" "${feld[1]}")
+            klicken "${p%,*}" "${p#*,}"
+            rot=$((rot + 1))
+            if endschreiben_oder_steine "$rot" $((blau + 3)); then
+                echo stein
+                return 0
+            fi
+            erster=("${feld[@]}")
+        done
     done
     fehler "no end of the game after 60 turns"
 }
