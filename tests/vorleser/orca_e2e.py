@@ -289,9 +289,15 @@ class Spieler:
         if rest:
             fehler("%s: weitere Zellen gesprochen: %s" % (taste, rest))
 
-    def nachlesen(self):
-        """What the window shows, read again by Orca's own commands after a throw and a stone."""
+    def nachlesen(self, zelle):
+        """What the window shows, read again by Orca's own commands after a throw and a stone;
+        zelle: the cursor's cell."""
         T = self.T
+        # Where am I (Enter on the keypad): the cursor's cell on the board.
+        m = self.gesagt_nach("KP_Enter", ZELLE, "wo bin ich")
+        if (int(m[1]), int(m[2])) != zelle:
+            fehler("wo bin ich: %s statt Zeile %d, Spalte %d" % ((m[0],) + zelle))
+        self.s.bis_ruhe()
         # The status-bar command (Orca+Enter on the keypad, twice): both status lines and the
         # last throw.
         # (Said in more than one piece: the speech server splits a text at its own places.)
@@ -323,6 +329,23 @@ class Spieler:
             fehler("%s, flache Ansicht ohne %s: %s" % (was, fehlt(), gehoert))
         print("flache Ansicht, %s:" % was,
               [z for z in gehoert if any(re.search(m, z) for m in muster)], flush=True)
+
+    def rueckblick(self):
+        """The look back, opened from the menu by its letters: each turn said as it is shown."""
+        T = self.T
+        self.gesagt_nach(T["optionen_taste"], T["optionen"], "Optionen-Menü")
+        self.s.bis_ruhe()
+        m = self.gesagt_nach(T["rueckblick_taste"], T["zug"], "Rückblick beim Öffnen")
+        n = int(m[2])
+        gehoert = [m.string] + self.s.bis_ruhe()
+        print("Rückblick:", gehoert, flush=True)
+        ohne_satzzeichen(gehoert, "Rückblick")
+        # (A turn valued while it is shown is said again: only the turn asked for counts.)
+        for taste, erwartet in (("End", n), ("Home", 1)):
+            nummer = T["zug"].replace(r"(\d+)", str(erwartet), 1)
+            m = self.gesagt_nach(taste, nummer, "Rückblick, " + taste)
+            ohne_satzzeichen([m.string] + self.s.bis_ruhe(), "Rückblick, " + taste)
+        self.schritt("Escape", T["knopf"], "Rückblick geschlossen")
 
     def ein_spiel(self):
         T = self.T
@@ -395,7 +418,7 @@ class Spieler:
                 if not any(re.search(erwartet, z) for z in rest):
                     fehler("nach dem Stein nicht %s: %s" % (erwartet, rest))
                 if wurf == 0 and stein == 1:
-                    self.nachlesen()
+                    self.nachlesen(ziel)
                     # A stone taken back is heard by its cell; the cursor stays on the freed
                     # cell, so Return sets the stone there again.
                     self.schritt("ctrl+z", T["zurueck"] % ziel, "Zurücknehmen")
@@ -445,6 +468,10 @@ DEUTSCH = {
     "augen": r"Die Würfel zeigen \d, \d, \d",
     "zaehlung": r"Zahlen gewürfelt die \d \d mal",
     "markiert": r"Markiert Spalte \d",
+    "optionen_taste": "alt+o",
+    "optionen": r"^Optionen Menü",
+    "rueckblick_taste": "r",
+    "zug": r"^Zug (\d+) von (\d+)",
 }
 ENGLISCH = {
     "stimme": "de",  # the reader keeps the desktop's language
@@ -475,6 +502,10 @@ ENGLISCH = {
     "augen": r"The dice show \d, \d, \d",
     "zaehlung": r"Numbers thrown \d \d times",
     "markiert": r"Marked column \d",
+    "optionen_taste": "alt+o",
+    "optionen": r"^options menu",
+    "rueckblick_taste": "r",
+    "zug": r"^Turn (\d+) of (\d+)",
 }
 
 
@@ -581,6 +612,8 @@ def main():
                 s.taste("Escape")
         s.hoeren(r"^Würfeln", "zurück im Hauptfenster")
         s.bis_ruhe()
+        # The game just played, looked back on from the menu.
+        sp.rueckblick()
 
         # In English: a whole game again.
         sp.gesagt_nach("alt+e", r"Play dice|^Würfeln", "englisch")

@@ -11,6 +11,7 @@
 
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
+#include "ui/windows/alttaste.h"
 #include "ui/windows/ansage.h"
 #include "ui/windows/fokusrahmen.h"
 #include "ui/windows/vorleser.h"
@@ -45,6 +46,7 @@ void Menuenamen_melden(QWidget& Fenster) {
 
 Menueansagen::Menueansagen(QMainWindow& Fenster, Ansage& a, const Sprache& Tysk)
     : QObject(&Fenster), m_leiste(Fenster.menuBar()), m_ansage(a), m_tysk(Tysk) {
+    Verspaetete_Alttaste::Einrichten();
     Fenster.installEventFilter(this);
     m_leiste->installEventFilter(this);
     for (QAction* a : m_leiste->actions())

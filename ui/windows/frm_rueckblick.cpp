@@ -193,6 +193,11 @@ void frm_Rueckblick::Texte_zeigen() {
     Bild->Zeigen(std::move(Inhalt));
     lbl_Runde->setText(Rundentext(false));
     lbl_Zusammenfassung->setText(Zusammenfassung());
+    // A reader reads a dialog's labels as it opens, and their colons as words: it is given them
+    // as the sentences that are said.
+    lbl_Runde->setAccessibleName(Satz());
+    lbl_Zusammenfassung->setAccessibleName(
+        Zusammenfassung().replace(QStringLiteral(": "), QStringLiteral(", ")).replace('\n', ' '));
     const int Bewertet = static_cast<int>(std::count_if(
         m_wertungen.begin(), m_wertungen.end(), [](const auto& w) { return w.has_value(); }));
     pgb_Bewertung->setRange(0, std::max<int>(1, static_cast<int>(m_wertungen.size())));
