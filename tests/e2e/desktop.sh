@@ -361,6 +361,83 @@ fall_nebenfensterorte() {
     done
 }
 
+# geraet A S: A device-independent pixels at scale S, as the whole device pixel they begin in
+# (the first pixel whose left or top edge is at or past them); awk does the fractions.
+geraet() {
+    awk -v a="$1" -v s="$2" 'BEGIN { p = a * s; q = int(p); if (q < p - 1e-9) q++; print q }'
+}
+
+# basisfarben X Y S MENUE: the colours of the base line's nine cell centres.
+basisfarben() {
+    local c punkte=()
+    for c in $(seq 9); do
+        punkte+=("$(($1 + $(geraet $((168 + 33 * (c - 1) + 16)) "$3"))),$(($2 + $(geraet $(($4 + 40 + 33 * 8 + 16)) "$3")))")
+    done
+    "$X_FARBE" "${punkte[@]}" | paste -sd' '
+}
+
+# rot_abwarten X Y S MENUE COLUMN|-: waits until the base line shows a red stone in that column
+# and nowhere else (- for none), and checks it.
+rot_abwarten() {
+    local jetzt spalten bis=$((SECONDS + ${6:-$WARTEN}))
+    while [ $SECONDS -lt $bis ]; do
+        jetzt=$(basisfarben "$1" "$2" "$3" "$4")
+        spalten=$(tr ' ' '\n' <<<"$jetzt" | { grep -n '#ff0000' || true; } | cut -d: -f1 | paste -sd' ')
+        [ "${spalten:--}" = "$5" ] && break
+        sleep 0.05
+    done
+    pruefen "$7" "$5" "${spalten:--}"
+}
+
+# At fractional scales and at 2, a click on the last device pixel before a line of the board and
+# on the first one past it, with real X input: each picks the cell the pixel lies in. (Qt hands
+# a widget its press rounded to a whole device-independent pixel, half a pixel across the line.)
+# The stone is set and taken back with Ctrl+Z, so the board is the same for every click.
+fall_kanten_skaliert() {
+    local s x y b h menue frei k kante z
+    for s in 1.25 1.75 2; do
+        spiel_starten QT_SCALE_FACTOR=$s
+        read -r x y b h <<<"$(ort "$HAUPT")"
+        menue=$(awk -v h="$h" -v s="$s" 'BEGIN { printf "%d", h / s - 400 + 0.5 }')
+        klicken $((x + $(geraet 72 "$s"))) $((y + $(geraet $((menue + 320)) "$s")))
+        # Two neighbouring base-line cells that the throw left empty.
+        local bis=$((SECONDS + WARTEN)) farben=()
+        while [ $SECONDS -lt $bis ]; do
+            read -r -a farben <<<"$(basisfarben "$x" "$y" "$s" "$menue")"
+            [[ " ${farben[*]} " == *" #0000ff "* ]] && break
+            sleep 0.05
+        done
+        sleep 0.5
+        read -r -a farben <<<"$(basisfarben "$x" "$y" "$s" "$menue")"
+        frei=""
+        for k in $(seq 8); do
+            [ "${farben[k - 1]}" = "#f0f0f0" ] && [ "${farben[k]}" = "#f0f0f0" ] && frei=$k && break
+        done
+        [ -n "$frei" ] || fehler "no two empty neighbouring base cells: ${farben[*]}"
+        kante=$(geraet $((168 + 33 * frei)) "$s")
+        z=$((y + $(geraet $((menue + 40 + 33 * 8 + 16)) "$s")))
+        for k in "$frei $((kante - 1))" "$((frei + 1)) $kante"; do
+            klicken $((x + ${k#* })) "$z"
+            rot_abwarten "$x" "$y" "$s" "$menue" "${k% *}" "" \
+                "scale $s, device pixel ${k#* } left of or at the line after column $frei"
+            tasten ctrl+z
+            rot_abwarten "$x" "$y" "$s" "$menue" - "" "scale $s, the stone taken back"
+        done
+        # The line between rows 8 and 9: its first pixel below is the base line; the last one
+        # above is row 8, where no stone may stand on an empty cell.
+        kante=$(geraet $((menue + 40 + 33 * 8)) "$s")
+        local mitte=$((x + $(geraet $((168 + 33 * (frei - 1) + 16)) "$s")))
+        klicken "$mitte" $((y + kante - 1))
+        sleep 2
+        rot_abwarten "$x" "$y" "$s" "$menue" - "" "scale $s, the last pixel above the base line"
+        klicken "$mitte" $((y + kante))
+        rot_abwarten "$x" "$y" "$s" "$menue" "$frei" "" "scale $s, the first pixel of the base line"
+        tasten alt+s b
+        ende_abwarten
+        pruefen "exit status at scale $s" 0 "$SPIEL_STATUS"
+    done
+}
+
 fall="${1:?which case}"
 declare -F "fall_$fall" >/dev/null || fehler "no case $fall"
 x_starten 3840x1600

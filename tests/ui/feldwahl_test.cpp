@@ -17,9 +17,9 @@ namespace {
 using Feldwahl = Fenstertest;
 
 // At each inner edge of the board (between cells k and k + 1, k = 1 to 8, across and down), the
-// first device pixel at or past the edge picks cell k + 1; the other coordinate stays in the
-// middle of cell 5.
-TEST_F(Feldwahl, ErstesPixelHinterJederKanteIstDieNaechsteZelle) {
+// first device pixel at or past the edge picks cell k + 1 and the last one before it cell k; the
+// other coordinate stays in the middle of cell 5.
+TEST_F(Feldwahl, JedeKanteTrenntDieZellenAufsPixel) {
     QWindow* Fenster = F->windowHandle();
     const double dpr = Fenster->devicePixelRatio();
     Zeichenflaeche* Bild = F->Elemente().Bild;
@@ -50,6 +50,11 @@ TEST_F(Feldwahl, ErstesPixelHinterJederKanteIstDieNaechsteZelle) {
             << "scale " << dpr << ", first pixel right of the edge after column " << k;
         EXPECT_EQ(Druecken(Mitte_x, Kante_y), std::make_pair(k + 1, 5))
             << "scale " << dpr << ", first pixel below the edge after row " << k;
+        // And the last device pixel before the edge is still cell k.
+        EXPECT_EQ(Druecken(Kante_x - 1, Mitte_y), std::make_pair(5, k))
+            << "scale " << dpr << ", last pixel left of the edge after column " << k;
+        EXPECT_EQ(Druecken(Mitte_x, Kante_y - 1), std::make_pair(k, 5))
+            << "scale " << dpr << ", last pixel above the edge after row " << k;
     }
 }
 

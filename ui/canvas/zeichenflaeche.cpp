@@ -352,11 +352,23 @@ void Zeichenflaeche::showEvent(QShowEvent*) {
     if (!m_behalten) m_neu_zeichnen = true;
 }
 
+// Qt hands a widget its press rounded to a whole device-independent pixel; at a scale above 1
+// that moves it by up to half a pixel, across a line between two cells. The position in the
+// window keeps the device pixel the press came at, and the way down to this surface is whole
+// pixels. An event sent to this surface alone carries no position in the window (its own stands
+// there), and then the rounded one is all there is.
+QPointF Zeichenflaeche::Genauer_Ort(const QMouseEvent& Ereignis) const {
+    const QPointF Genau = mapFrom(window(), Ereignis.scenePosition());
+    const QPointF Abstand = Genau - Ereignis.position();
+    return std::abs(Abstand.x()) <= 0.5 && std::abs(Abstand.y()) <= 0.5 ? Genau
+                                                                        : Ereignis.position();
+}
+
 void Zeichenflaeche::mousePressEvent(QMouseEvent* Ereignis) {
     if (!Bei_Maustaste) {
         Ereignis->ignore();  // let the window under the surface have the click
         return;
     }
-    const QPointF Punkt = Logisch(Ereignis->position());
+    const QPointF Punkt = Logisch(Genauer_Ort(*Ereignis));
     Bei_Maustaste(Ereignis->button(), Punkt.x(), Punkt.y());
 }

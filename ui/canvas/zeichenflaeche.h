@@ -104,6 +104,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    QPointF Genauer_Ort(const QMouseEvent& Ereignis) const;
     // One drawing step in device-independent pixels, drawn at the given device pixel ratio.
     using Schritt = std::function<void(QPainter&, qreal dpr)>;
 
