@@ -581,6 +581,15 @@ def main():
             sp.schritt("ctrl+End", r"\w", "Regeln, Ende")
             sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
 
+        # The statistics from the menu, by its letters: the counts said as it opens.
+        sp.gesagt_nach("alt+o", DEUTSCH["optionen"], "Optionen-Menü")
+        s.bis_ruhe()
+        m = sp.gesagt_nach("s", DEUTSCH["statistik"], "Statistik aus dem Menü")
+        if m[4] != "0":
+            fehler("Statistik aus dem Menü: %r" % m[0])
+        s.bis_ruhe()
+        sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
+
         # A whole game, with the statistics after it.
         ende = sp.ein_spiel()
         m = s.hoeren(DEUTSCH["statistik"], "Statistik beim Öffnen")

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <utility>
 
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
@@ -48,10 +47,6 @@ Menueansagen::Menueansagen(QMainWindow& Fenster, Ansage& a, const Sprache& Tysk)
     : QObject(&Fenster), m_leiste(Fenster.menuBar()), m_ansage(a), m_tysk(Tysk) {
     Verspaetete_Alttaste::Einrichten();
     Fenster.installEventFilter(this);
-    m_leiste->installEventFilter(this);
-    for (QAction* a : m_leiste->actions())
-        if (a->menu() == nullptr)
-            connect(a, &QAction::triggered, this, [this] { m_ausgeloest = true; });
     for (QMenu* m : m_leiste->findChildren<QMenu*>())
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             QString Name = m->title();
@@ -62,32 +57,10 @@ Menueansagen::Menueansagen(QMainWindow& Fenster, Ansage& a, const Sprache& Tysk)
 }
 
 // Qt asks first whether anyone takes the key before its shortcuts; the key itself goes on
-// as before (to the menu bar, which must see it: Alt alone, let go, opens the bar).
-//
-// An entry of the bar itself (Alt+E, the language) leaves the bar with the keyboard focus
-// while a reader runs: the reader holds each key until it has seen it, and Qt then sees the
-// Alt key let go after the letter had done its work, as if Alt alone had been pressed. The
-// bar gives the focus back at once, as Escape would. So it does after the letter of a disabled
-// entry, which is only said: its key goes on to the window, and the bar took the focus now and
-// then, where Space and Enter on the throw button then did nothing.
-bool Menueansagen::eventFilter(QObject* o, QEvent* e) {
-    // (Compared by address only: the window may be on its way out when its last events come.)
-    if (o == m_leiste) {
-        if (e->type() == QEvent::FocusIn && std::exchange(m_ausgeloest, false) &&
-            Vorleser::Laeuft())
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    if (m_leiste->hasFocus()) QCoreApplication::sendEvent(m_leiste, &Escape);
-                },
-                Qt::QueuedConnection);
-        return false;
-    }
-    if (e->type() == QEvent::KeyPress) {
-        const int Taste = static_cast<QKeyEvent*>(e)->key();
-        if (Taste != Qt::Key_Alt && Taste != std::exchange(m_gesperrt, 0)) m_ausgeloest = false;
-    }
+// as before (to the menu bar, which must see it: Alt alone, let go, opens the bar). The Alt key's
+// late press under a reader, which left the bar with the focus after an entry of the bar itself,
+// is dropped for every window (Verspaetete_Alttaste).
+bool Menueansagen::eventFilter(QObject*, QEvent* e) {
     if (e->type() != QEvent::ShortcutOverride) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
     if (k->modifiers() == Qt::ControlModifier) {
@@ -107,8 +80,6 @@ bool Menueansagen::eventFilter(QObject* o, QEvent* e) {
         if (QKeySequence::mnemonic(a->text()) != QKeySequence(Qt::ALT | k->key())) continue;
         QString Name = a->text();
         m_ansage.Sagen(Q(Hilfetext::Nicht_verfuegbar(m_tysk)).arg(Name.remove('&')));
-        m_ausgeloest = true;
-        m_gesperrt = k->key();
         return false;
     }
     return false;

@@ -48,6 +48,4 @@ private:
     QMenuBar* m_leiste;
     Ansage& m_ansage;
     const Sprache& m_tysk;
-    bool m_ausgeloest = false;  // an entry of the bar itself has just done its work
-    int m_gesperrt = 0;         // the letter of a disabled entry that has just been said
 };
