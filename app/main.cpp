@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <pwd.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QMessageBox>
@@ -71,15 +70,17 @@ void Beim_Verbinden(QtMsgType Art, const QMessageLogContext& Kontext, const QStr
     g_zurueckgehalten.push_back({Art, QByteArray(Kontext.category), Text});
 }
 
-// A user as the system names them, or by number when it has no name for them.
-std::string Benutzername(uid_t Nummer) {
-    std::vector<char> Puffer(16384);
-    passwd Eintrag{};
-    passwd* Gefunden = nullptr;
-    if (::getpwuid_r(Nummer, &Eintrag, Puffer.data(), Puffer.size(), &Gefunden) == 0 &&
-        Gefunden != nullptr)
-        return Sichtbar(Gefunden->pw_name);
-    return std::to_string(Nummer);
+// Why this game may not run on the record (Spielstand: its path as shown).
+std::string Belegt_text(const Ordnersperre& Sperre, const std::string& Spielstand) {
+    switch (Sperre.Lage()) {
+        case Ordnersperre::Stand::Datei_belegt:
+            return Dateibelegthinweis(Spielstand, Sichtbar(Voller_Pfad(Sperre.Ziel()).native()),
+                                      Sprache::Deutsch);
+        case Ordnersperre::Stand::anders_belegt:
+            return Anders_belegt_hinweis(Spielstand, Sprache::Deutsch);
+        default:
+            return Belegthinweis(Spielstand, Sprache::Deutsch);
+    }
 }
 
 void Zurueckgehaltene_ausgeben() {
@@ -133,16 +134,8 @@ int main(int argc, char** argv) {
     // One running game per record: a second one would overwrite the first one's games.
     const Ordnersperre Sperre(Auftrag.Ordner, Spielerdatei);
     const std::string Spielstand = Datenablage(Auftrag.Ordner).Anzeigepfad(Spielerdatei);
-    if (Sperre.Lage() == Ordnersperre::Stand::fremd_belegt)
-        std::fputs(
-            Fremde_Sperre(Spielstand, Benutzername(Sperre.Fremder()), Sprache::Deutsch).c_str(),
-            stderr);
     if (Sperre.belegt()) {
-        const std::string Text =
-            Sperre.Lage() == Ordnersperre::Stand::Datei_belegt
-                ? Dateibelegthinweis(Spielstand, Sichtbar(Voller_Pfad(Sperre.Ziel()).native()),
-                                     Sprache::Deutsch)
-                : Belegthinweis(Spielstand, Sprache::Deutsch);
+        const std::string Text = Belegt_text(Sperre, Spielstand);
         std::fputs(("varnel: " + Text + "\n").c_str(), stderr);
         if (!Auftrag.Sofort_beenden)
             QMessageBox::warning(nullptr, "Varnel", QString::fromStdString(Text));

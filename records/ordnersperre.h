@@ -2,30 +2,34 @@
 #pragma once
 
 // One running game per record, held while the object lives. The kernel drops the hold when the
-// process ends in whatever way, so a crashed game never blocks the next start, and no lock file
-// is left lying about.
+// process ends in whatever way (kill -9 too), so a crashed game never blocks the next start.
 //
-// Two things are held, the folder and the file the record really is, each as a name in the
-// abstract socket namespace that carries the user's number:
+// Two things are held, the folder and the file the record really is, each as the lock of a lock
+// file (see sperrdatei.h):
 //
-//     "varnel/<uid>/<dev>/<ino>"          the record's folder: renamed, it stays held under the
-//                                         new name, and a new folder of the old name is free
-//     "varnel/<uid>/<dev>/<ino>/<name>"   the folder where the record file lies once its symbolic
-//                                         links are followed, and the file's name there (hashed):
-//                                         two folders whose records lead to one file share it
+//     <folder>/.Gorma_.dat.lock         the record's folder: renamed, it stays held under the new
+//                                       name, and a new folder of the old name is free
+//     <where it lies>/.<its name>.lock  the folder where the record file lies once its symbolic
+//                                       links are followed, and the file's name there: two
+//                                       folders whose records lead to one file share it
 //
-// Such a name is taken on any folder, even one the user may write but not list, and seen by
-// every game on this machine (in the same network namespace, as all but sandboxed programs
-// are). A hard link needs no hold of its own: the first write gives each folder a file of its
-// own.
+// For a record that is no link the two are one. A hard link needs no hold of its own: the first
+// write gives each folder a file of its own. The lock files stay where they are.
 //
-// Anyone may bind any abstract name, so only a name that a process of this user holds counts as
-// another running game. Who holds a name the kernel tells (the socket's owner in its socket
-// diagnostics), which no process can fake. A name that another user's process holds is passed
-// over for the next of a few spare ones ("...#1" to "...#7"); a game that took a spare one
-// still sees a game of the user on any other, so two games never both hold a record. Two games
-// of two users on one shared record are not kept apart: telling a game of another user from a
-// process that merely squats on its name is not possible.
+// Where others may make files in a folder, one of them may have put a file at the lock's name
+// that we cannot open before the game ever came, and a name in a sticky folder cannot even be
+// cleared. So there, and wherever others may write the record, the game first locks a file of
+// its own in the user's folder for it (sperrdatei.h, Ausweichordner), named by the folder's
+// device and inode and the record's name: two games of the user always meet there, and the
+// player's second game is told so. The lock file beside the record then keeps apart the games
+// of all who may write the record; one that the user cannot open, or that was made by one who
+// may not write the record, is passed over.
+//
+// Why nothing another user does can matter: a lock needs an open file, and the lock files can
+// be opened only by those who may write the record (and the user's own by the user alone); a
+// lock file that is passed over leaves the user's own, which no one else can reach; the kernel
+// drops a lock however its process ends; and a lock counts only on the file that has the name
+// after it was taken, so no rename in between can give two games two files.
 
 #include <sys/types.h>
 
@@ -40,8 +44,10 @@ public:
         gehalten,       // this game holds the record
         belegt,         // another running game of this user holds the folder
         Datei_belegt,   // another running game of this user holds the file the record leads to
-        fremd_belegt,   // other users' processes hold every name: the game runs unguarded
-        nicht_moeglich  // no name could be bound (Fehlernummer says why): the game runs unguarded
+        anders_belegt,  // where others may write the record: a process that may write it holds
+                        // the lock beside it (a game of another user, or of this user with
+                        // another home)
+        nicht_moeglich  // no lock could be taken (Fehlernummer says why): the game runs unguarded
     };
 
     // Ordner: the record's folder; Datei: the record file's name in it.
@@ -51,12 +57,12 @@ public:
 
     Stand Lage() const { return m_stand; }
     // Another running game holds the record: this one must not run.
-    bool belegt() const { return m_stand == Stand::belegt || m_stand == Stand::Datei_belegt; }
-    // errno when the folder could not be opened or no name bound, else 0.
+    bool belegt() const {
+        return m_stand == Stand::belegt || m_stand == Stand::Datei_belegt ||
+               m_stand == Stand::anders_belegt;
+    }
+    // errno when the folder could not be opened or no lock taken, else 0.
     int Fehlernummer() const { return m_fehler; }
-    // The other user whose process holds a name (fremd_belegt; also when a spare name was
-    // taken instead).
-    uid_t Fremder() const { return m_fremder; }
     // Where the record file lies once its links are followed (Datei_belegt): relative to the
     // folder as given, or absolute.
     const std::filesystem::path& Ziel() const { return m_ziel; }
@@ -64,13 +70,17 @@ public:
     // could not be opened.
     int Ordner() const { return m_ordner.fd(); }
 
+    // Whether a running game holds the record in Ordner, asked without taking any lock, so that
+    // the asking can never keep a game from starting.
+    static bool Gehalten(const std::filesystem::path& Ordner, std::string_view Datei);
+
 private:
+    void Loslassen();
+
     Dateigriff m_ordner;  // also keeps the inode, and so its number, from going to another folder
     Dateigriff m_zielordner;
-    Dateigriff m_ordnername;
-    Dateigriff m_dateiname;
+    Dateigriff m_griffe[4];  // the folder's two locks, then the file's
     Stand m_stand = Stand::nicht_moeglich;
     int m_fehler = 0;
-    uid_t m_fremder = static_cast<uid_t>(-1);
     std::filesystem::path m_ziel;
 };

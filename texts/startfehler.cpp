@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 constexpr Zweisprachig Belegt{"Der Spielstand „%1“ wird schon von einem anderen laufenden Varnel benutzt. Dieses Varnel endet, ohne etwas zu speichern.", "The record \"%1\" is already in use by another running Varnel. This one ends without saving anything."};
 constexpr Zweisprachig Datei_belegt{"Der Spielstand „%1“ führt zur Datei „%2“, die schon ein anderes laufendes Varnel als seinen Spielstand benutzt. Dieses Varnel endet, ohne etwas zu speichern.", "The record \"%1\" leads to the file \"%2\", which another running Varnel already uses as its record. This one ends without saving anything."};
-constexpr Zweisprachig Fremd_gesperrt{"Die Sperre des Spielstands „%1“ halten Programme des Benutzers %2. Dieses Varnel läuft trotzdem, doch ein zweites Varnel auf demselben Spielstand bliebe unbemerkt.", "Programs of the user %2 hold the lock of the record \"%1\". This Varnel runs all the same, but a second Varnel on the same record would go unnoticed."};
+constexpr Zweisprachig Anders_belegt{"Der Spielstand „%1“ wird schon benutzt: Ein anderes Programm, das ihn schreiben darf, hält seine Sperre. Dieses Varnel endet, ohne etwas zu speichern.", "The record \"%1\" is already in use: another program that may write it holds its lock. This Varnel ends without saving anything."};
 constexpr Zweisprachig Keine_Anzeige_gesetzt{"Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.", "No display: neither DISPLAY nor WAYLAND_DISPLAY is set."};
 constexpr Zweisprachig Keine_Verbindung{"Keine Verbindung zur Anzeige (%1).", "Cannot connect to the display (%1)."};
 constexpr Zweisprachig Und{" und ", " and "};
@@ -22,8 +22,8 @@ std::string Dateibelegthinweis(std::string_view Pfad, std::string_view Ziel, Spr
     return Einsetzen(Datei_belegt(s), {Pfad, Ziel});
 }
 
-std::string Fremde_Sperre(std::string_view Pfad, std::string_view Benutzer, Sprache s) {
-    return "varnel: " + Einsetzen(Fremd_gesperrt(s), {Pfad, Benutzer}) + "\n";
+std::string Anders_belegt_hinweis(std::string_view Pfad, Sprache s) {
+    return Einsetzen(Anders_belegt(s), {Pfad});
 }
 
 std::string Keine_Anzeige(std::string_view Display, std::string_view Wayland_Display, Sprache s) {

@@ -15,9 +15,9 @@ std::string Belegthinweis(std::string_view Pfad, Sprache s);
 // The record is a link to a file that another running game holds as its record (Ziel, as
 // shown), reached from another folder.
 std::string Dateibelegthinweis(std::string_view Pfad, std::string_view Ziel, Sprache s);
-// Processes of another user (Benutzer: the name, or the number when it has none) hold every
-// name that guards the record; the game runs all the same. One line, ended by a line feed.
-std::string Fremde_Sperre(std::string_view Pfad, std::string_view Benutzer, Sprache s);
+// Where others may write the record too, a process that may write it holds its lock: a game of
+// another user, or one that cannot be told from such a game.
+std::string Anders_belegt_hinweis(std::string_view Pfad, Sprache s);
 
 // No window system to open the game on: which of DISPLAY and WAYLAND_DISPLAY was set (their
 // values as shown (Sichtbar), the empty text for an unset one), or, when one was set, that it

@@ -362,7 +362,9 @@ fall_sigterm_salve() {
     echo "$n signals sent"
     ende_abwarten
     pruefen "record after the burst" "0 0 0 0 10 5000 0" "$(datensatz)"
-    pruefen "files beside the record" "Gorma_.dat" "$(ls -A "$SPIEL")"
+    # The record and its lock file, which stays.
+    pruefen "files beside the record" ".Gorma_.dat.lock Gorma_.dat" \
+        "$(LC_ALL=C ls -A "$SPIEL" | paste -sd ' ')"
 }
 
 # The two status lines as the screen shows them: a fingerprint of their pixels.

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "records/sperrdatei.h"
 #include "records/spielerdaten.h"
 
 #include "tests/install/programmlauf.h"
@@ -356,9 +357,9 @@ TEST(Programm, ZweiSpieleAufEinemSpielstand) {
     Erstes.setProcessEnvironment(Offscreen(Heim));
     Erstes.start(VARNEL_PROGRAMM, {"--data-dir", QString::fromStdString(o.Pfad().string())});
     ASSERT_TRUE(Erstes.waitForStarted());
-    for (int i = 0; i < 600 && !Ordnersperre(o.Pfad(), Spielerdatei).belegt(); ++i)
+    for (int i = 0; i < 600 && !Ordnersperre::Gehalten(o.Pfad(), Spielerdatei); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(Ordnersperre(o.Pfad(), Spielerdatei).belegt())
+    ASSERT_TRUE(Ordnersperre::Gehalten(o.Pfad(), Spielerdatei))
         << "the first game did not take the record";
 
     struct stat Vorher {
@@ -387,8 +388,9 @@ TEST(Programm, ZweiSpieleAufEinemSpielstand) {
     EXPECT_EQ(o.Lesen("Gorma_.dat"), Stand);
     EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(o.Pfad()), {})
                   .size(),
-              2u)
-        << "only the record and the other folder: no lock file";
+              3u)
+        << "only the record, its lock file and the other folder";
+    EXPECT_TRUE(std::filesystem::exists(o / Sperrdateiname(Spielerdatei)));
 }
 
 // The desktop entry's own command line puts the record into the user's data folder.

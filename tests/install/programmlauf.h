@@ -17,13 +17,17 @@ struct Lauf {
 };
 
 // Runs the game in Arbeitsordner. Without a platform in Umgebung there is no window system at
-// all: a program that tried to open a window would fail instead of answering.
+// all: a program that tried to open a window would fail instead of answering. Vorsatz: a
+// command that starts the game (as setpriv or unshare do), with its options.
 inline Lauf Starten(const QStringList& Argumente, const std::filesystem::path& Arbeitsordner,
-                    const QProcessEnvironment& Umgebung) {
+                    const QProcessEnvironment& Umgebung, const QStringList& Vorsatz = {}) {
     QProcess p;
     p.setProcessEnvironment(Umgebung);
     p.setWorkingDirectory(QString::fromStdString(Arbeitsordner.string()));
-    p.start(VARNEL_PROGRAMM, Argumente);
+    if (Vorsatz.isEmpty())
+        p.start(VARNEL_PROGRAMM, Argumente);
+    else
+        p.start(Vorsatz.first(), Vorsatz.mid(1) + QStringList{VARNEL_PROGRAMM} + Argumente);
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
         return {-1, "", p.readAllStandardError().toStdString()};
     return {p.exitCode(), p.readAllStandardOutput().toStdString(),

@@ -13,6 +13,7 @@
 
 #include "../temp_ordner.h"
 #include "als_benutzer.h"
+#include "records/sperrdatei.h"
 #include "records/spielerdaten.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST(Meldungen, VollerPfadAuchOhneArbeitsordner) {
 }
 
 // One running game per folder: a second lock is refused while the first is held, and free
-// again once its holder is gone, even when it was killed. No file is left for it.
+// again once its holder is gone, even when it was killed. Its lock file is all it leaves.
 TEST(Ordnersperre, EinHalterJeOrdnerAuchNachEinemKill) {
     Temp_Ordner o;
     {
@@ -185,7 +186,8 @@ TEST(Ordnersperre, EinHalterJeOrdnerAuchNachEinemKill) {
     ::close(Rohr[0]);
     ::close(Rohr[1]);
     EXPECT_FALSE(Ordnersperre(o.Pfad(), Spielerdatei).belegt()) << "the kernel dropped the killed one's lock";
-    EXPECT_TRUE(fs::is_empty(o.Pfad()));
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(o.Pfad()), {}),
+              std::vector<fs::path>{o / Sperrdateiname(Spielerdatei)});
 }
 
 // A folder the user may write but not list (mode 0333) cannot be opened for reading; its
@@ -231,7 +233,9 @@ TEST(Ordnersperre, AuchImOrdnerDenManNichtLesenKann) {
     EXPECT_TRUE(b->Im_anderen_Prozess_belegt);
     EXPECT_TRUE(b->Nach_dem_Ende_frei);
     fs::permissions(o.Pfad(), fs::perms::owner_all);
-    EXPECT_TRUE(fs::is_empty(o.Pfad())) << "no lock file";
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(o.Pfad()), {}),
+              std::vector<fs::path>{o / Sperrdateiname(Spielerdatei)})
+        << "the lock file alone";
 }
 
 // A running game keeps its record in the folder it holds, whatever that folder is called
