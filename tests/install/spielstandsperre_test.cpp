@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "records/sperrdatei.h"
 #include "records/spielerdaten.h"
@@ -67,6 +68,46 @@ const std::string Anders_de =
     "“ wird schon benutzt: Ein anderes Programm, das ihn schreiben darf, "
     "hält seine Sperre. Dieses Varnel endet, ohne etwas zu speichern.\n";
 
+struct Angriff {
+    const char* Name;
+    std::function<bool(const fs::path& Ordner)> Tat;
+    bool Vor_dem_ersten_Spiel;  // before there is a record or a lock file
+    bool Zaehlt_im_geteilten;   // a lock of one who may replace the record
+};
+
+std::vector<Angriff> Angriffe() {
+    const std::string Sperrname = Sperrdateiname(Spielerdatei);
+    return {
+        {"a flock on the folder", [](const fs::path& o) { return Sperren(o, false); }, false,
+         false},
+        {"a flock on the record",
+         [](const fs::path& o) { return Sperren(o / "Gorma_.dat", false); }, false, false},
+        {"a read lock on the record",
+         [](const fs::path& o) { return Sperren(o / "Gorma_.dat", true); }, false, false},
+        {"an unopenable file at the lock's name",
+         [=](const fs::path& o) { return Datei_hinlegen(o / Sperrname, 0600, false); }, true,
+         false},
+        {"every lock on the lock file",
+         [=](const fs::path& o) { return Alles_sperren(o / Sperrname); }, false, true},
+    };
+}
+
+// The folder of the record for a folder of mode Modus in Heim, or the user's data folder for 0,
+// and the arguments that start the game on it.
+fs::path Spielordner(const Temp_Ordner& Heim, int Modus, QStringList& Argumente) {
+    if (Modus == 0) {
+        Argumente << "--user-data";
+        return Heim / ".local/share/varnel";
+    }
+    // The other user can reach the folder, as in a shared home.
+    const fs::path Ordner = Heim / "spiel";
+    fs::permissions(Heim.Pfad(), fs::perms(0711));
+    fs::create_directory(Ordner);
+    fs::permissions(Ordner, fs::perms(Modus));
+    Argumente << "--data-dir" << QString::fromStdString(Ordner.string());
+    return Ordner;
+}
+
 // Another user, before the player's game starts, locks what it can or puts a file at the lock's
 // name, in folders of each kind. The game starts and writes, except where that user may replace
 // the record anyway (a folder anyone may write to) and holds its lock: then it is told the
@@ -77,44 +118,14 @@ TEST(Programm, AndererBenutzerHaeltDieSperreVorDemSpiel) {
         const char* Name;
         int Modus;  // of the folder given by --data-dir, 0 for --user-data
     };
-    struct Angriff {
-        const char* Name;
-        std::function<bool(const fs::path& Ordner)> Tat;
-        bool Vor_dem_ersten_Spiel;  // before there is a record or a lock file
-        bool Zaehlt_im_geteilten;   // a lock of one who may replace the record
-    };
-    const std::string Sperrname = Sperrdateiname(Spielerdatei);
-    const Angriff Angriffe[] = {
-        {"a flock on the folder", [](const fs::path& o) { return Sperren(o, false); }, false,
-         false},
-        {"a flock on the record",
-         [](const fs::path& o) { return Sperren(o / "Gorma_.dat", false); }, false, false},
-        {"a read lock on the record",
-         [](const fs::path& o) { return Sperren(o / "Gorma_.dat", true); }, false, false},
-        {"an unopenable file at the lock's name",
-         [&](const fs::path& o) { return Datei_hinlegen(o / Sperrname, 0600, false); }, true,
-         false},
-        {"every lock on the lock file",
-         [&](const fs::path& o) { return Alles_sperren(o / Sperrname); }, false, true},
-    };
     for (const Ordnerart& Art :
          {Ordnerart{"a plain folder", 0755}, Ordnerart{"a folder to write but not list", 0333},
           Ordnerart{"the user's data folder in a private home", 0}}) {
-        for (const Angriff& a : Angriffe) {
+        for (const Angriff& a : Angriffe()) {
             SCOPED_TRACE(std::string(Art.Name) + ", " + a.Name);
             Temp_Ordner Heim;
-            fs::path Ordner = Heim / "spiel";
             QStringList Argumente{"--quit-after-start"};
-            if (Art.Modus != 0) {
-                // The other user can reach the folder, as in a shared home.
-                fs::permissions(Heim.Pfad(), fs::perms(0711));
-                fs::create_directory(Ordner);
-                fs::permissions(Ordner, fs::perms(Art.Modus));
-                Argumente << "--data-dir" << QString::fromStdString(Ordner.string());
-            } else {
-                Ordner = Heim / ".local/share/varnel";
-                Argumente << "--user-data";
-            }
+            const fs::path Ordner = Spielordner(Heim, Art.Modus, Argumente);
             std::optional<Fremder_Prozess> Fremder;
             if (a.Vor_dem_ersten_Spiel) Fremder.emplace([&] { return a.Tat(Ordner); });
             // The player has played there before.

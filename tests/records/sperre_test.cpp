@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
 #include "../temp_ordner.h"
 #include "fremde_sperre.h"
@@ -69,6 +70,51 @@ Befund Drei_Starten(const fs::path& D) {
     return b;
 }
 
+struct Tat {
+    const char* Name;
+    std::function<bool(const fs::path& D)> Tun;
+    bool Nach_dem_ersten_Spiel;  // once the lock file is there
+    bool Zaehlt_im_geteilten;    // a lock that counts where the record is shared
+};
+
+// What the other user does in the folder D.
+std::vector<Tat> Taten_des_Anderen() {
+    const fs::path Name = Sperrdateiname(Spielerdatei);
+    return {
+        {"an unopenable file at the lock's name",
+         [=](const fs::path& D) { return Datei_hinlegen(D / Name, 0600, false); }, false, false},
+        {"an open file at the lock's name, locked",
+         [=](const fs::path& D) { return Datei_hinlegen(D / Name, 0666, true); }, false, true},
+        {"a link at the lock's name",
+         [=](const fs::path& D) {
+             return ::symlink((D / Spielerdatei).c_str(), (D / Name).c_str()) == 0;
+         },
+         false, false},
+        {"a pipe at the lock's name",
+         [=](const fs::path& D) { return ::mkfifo((D / Name).c_str(), 0666) == 0; }, false, false},
+        {"every lock on the folder, the record and the lock file",
+         [=](const fs::path& D) {
+             bool etwas = false;
+             for (const fs::path& p : {D, D / Spielerdatei, D / Name})
+                 etwas = Alles_sperren(p) || etwas;
+             return etwas;
+         },
+         true, true},
+    };
+}
+
+// The player's first game on D (a record, a lock file) before the other user comes.
+void Zuvor_gespielt(const fs::path& D) {
+    std::string Grund;
+    ASSERT_TRUE((Als_Benutzer<int>(
+        [&] {
+            ::close(::open((D / Spielerdatei).c_str(), O_CREAT | O_WRONLY, 0644));
+            return static_cast<int>(Ordnersperre(D, Spielerdatei).Lage());
+        },
+        Grund)))
+        << Grund;
+}
+
 // Another user, before the player's game comes, puts something at the lock file's name or locks
 // whatever it can; the player is 65534 and plays in a folder of each kind. In a folder where the
 // other user may replace the record anyway (writable, not sticky), that user's lock counts as a
@@ -83,34 +129,6 @@ TEST(Ordnersperre, AndererBenutzerKannSieNichtBelegen) {
         bool Dem_Spieler;  // the player owns it, else root
         bool Geteilt;      // others may replace the record in it
     };
-    struct Tat {
-        const char* Name;
-        std::function<bool(const fs::path& D)> Tun;
-        bool Nach_dem_ersten_Spiel;  // once the lock file is there
-        bool Zaehlt_im_geteilten;    // a lock that counts where the record is shared
-    };
-    const fs::path Name = Sperrdateiname(Spielerdatei);
-    const Tat Taten[] = {
-        {"an unopenable file at the lock's name",
-         [&](const fs::path& D) { return Datei_hinlegen(D / Name, 0600, false); }, false, false},
-        {"an open file at the lock's name, locked",
-         [&](const fs::path& D) { return Datei_hinlegen(D / Name, 0666, true); }, false, true},
-        {"a link at the lock's name",
-         [&](const fs::path& D) {
-             return ::symlink((D / Spielerdatei).c_str(), (D / Name).c_str()) == 0;
-         },
-         false, false},
-        {"a pipe at the lock's name",
-         [&](const fs::path& D) { return ::mkfifo((D / Name).c_str(), 0666) == 0; }, false, false},
-        {"every lock on the folder, the record and the lock file",
-         [&](const fs::path& D) {
-             bool etwas = false;
-             for (const fs::path& p : {D, D / Spielerdatei, D / Name})
-                 etwas = Alles_sperren(p) || etwas;
-             return etwas;
-         },
-         true, true},
-    };
     Temp_Ordner o, Heim;
     fs::permissions(o.Pfad(), fs::perms(0711));
     Dem_Benutzer_geben(Heim.Pfad());
@@ -120,22 +138,14 @@ TEST(Ordnersperre, AndererBenutzerKannSieNichtBelegen) {
                                  Ordnerart{"a shared folder", 0777, false, true},
                                  Ordnerart{"a sticky folder anyone may write", 01777, false, false},
                                  Ordnerart{"a folder to write but not list", 0333, true, true}}) {
-        for (const Tat& t : Taten) {
+        for (const Tat& t : Taten_des_Anderen()) {
             SCOPED_TRACE(std::string(Art.Name) + ", " + t.Name);
             const fs::path D = o / ("d" + std::to_string(++Nummer));
             fs::create_directory(D);
             if (Art.Dem_Spieler) Dem_Benutzer_geben(D);
             ASSERT_EQ(::chmod(D.c_str(), Art.Modus), 0);
+            if (t.Nach_dem_ersten_Spiel) Zuvor_gespielt(D);
             std::string Grund;
-            if (t.Nach_dem_ersten_Spiel) {
-                ASSERT_TRUE((Als_Benutzer<int>(
-                    [&] {
-                        ::close(::open((D / Spielerdatei).c_str(), O_CREAT | O_WRONLY, 0644));
-                        return static_cast<int>(Ordnersperre(D, Spielerdatei).Lage());
-                    },
-                    Grund)))
-                    << Grund;
-            }
             const Fremder_Prozess Fremder([&] { return t.Tun(D); }, Anderer);
             ASSERT_TRUE(Fremder.Bereit());
             const auto b = Als_Benutzer<Befund>([&] { return Drei_Starten(D); }, Grund);
