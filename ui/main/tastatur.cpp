@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/faustregel.h"
 #include "sitzung/worte.h"
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
