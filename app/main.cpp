@@ -91,6 +91,27 @@ void Zurueckgehaltene_ausgeben() {
     g_zurueckgehalten.clear();
 }
 
+// What the guard of the record found, when the player must hear of it: a record another user's
+// game holds, on the terminal; a record held by another game, there and (unless the run is to end
+// at once) in a box. True when that other game holds it: this one may not start.
+bool Sperre_melden(const Ordnersperre& Sperre, const Startauftrag& Auftrag) {
+    const std::string Spielstand = Datenablage(Auftrag.Ordner).Anzeigepfad(Spielerdatei);
+    if (Sperre.Lage() == Ordnersperre::Stand::fremd_belegt)
+        std::fputs(
+            Fremde_Sperre(Spielstand, Benutzername(Sperre.Fremder()), Sprache::Deutsch).c_str(),
+            stderr);
+    if (!Sperre.belegt()) return false;
+    const std::string Text =
+        Sperre.Lage() == Ordnersperre::Stand::Datei_belegt
+            ? Dateibelegthinweis(Spielstand, Sichtbar(Voller_Pfad(Sperre.Ziel()).native()),
+                                 Sprache::Deutsch)
+            : Belegthinweis(Spielstand, Sprache::Deutsch);
+    std::fputs(("varnel: " + Text + "\n").c_str(), stderr);
+    if (!Auftrag.Sofort_beenden)
+        QMessageBox::warning(nullptr, "Varnel", QString::fromStdString(Text));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,22 +153,7 @@ int main(int argc, char** argv) {
 
     // One running game per record: a second one would overwrite the first one's games.
     const Ordnersperre Sperre(Auftrag.Ordner, Spielerdatei);
-    const std::string Spielstand = Datenablage(Auftrag.Ordner).Anzeigepfad(Spielerdatei);
-    if (Sperre.Lage() == Ordnersperre::Stand::fremd_belegt)
-        std::fputs(
-            Fremde_Sperre(Spielstand, Benutzername(Sperre.Fremder()), Sprache::Deutsch).c_str(),
-            stderr);
-    if (Sperre.belegt()) {
-        const std::string Text =
-            Sperre.Lage() == Ordnersperre::Stand::Datei_belegt
-                ? Dateibelegthinweis(Spielstand, Sichtbar(Voller_Pfad(Sperre.Ziel()).native()),
-                                     Sprache::Deutsch)
-                : Belegthinweis(Spielstand, Sprache::Deutsch);
-        std::fputs(("varnel: " + Text + "\n").c_str(), stderr);
-        if (!Auftrag.Sofort_beenden)
-            QMessageBox::warning(nullptr, "Varnel", QString::fromStdString(Text));
-        return Rueckgabe_Startfehler;
-    }
+    if (Sperre_melden(Sperre, Auftrag)) return Rueckgabe_Startfehler;
 
     frm_Varnel Fenster(nullptr, Auftrag.Ordner, &Sperre);
     // A logout, a shutdown, a closed terminal or Ctrl+C ends the game as its close box does,
