@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "records/pfadanzeige.h"
 #include "texts/befehlszeilentexte.h"
@@ -69,6 +70,14 @@ Startauftrag Aufruffehler(const QString& Meldung) {
     return a;
 }
 
+// Prints Ausgabe and ends, successfully.
+Startauftrag Nur_ausgeben(std::string Ausgabe) {
+    Startauftrag a;
+    a.Was = Startauftrag::Art::Beenden;
+    a.Ausgabe = std::move(Ausgabe);
+    return a;
+}
+
 }  // namespace
 
 Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
@@ -99,22 +108,17 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
         return Aufruffehler(
             Roh(T::Unerwartetes_Argument).arg(Parser.positionalArguments().first()));
 
-    Startauftrag a;
     if (Parser.isSet(Hilfe)) {
-        a.Was = Startauftrag::Art::Beenden;
         // The parser takes the program's name from an application object, which does not exist
         // yet (or is not this program); the usage line names the installed command instead.
         const QString Hilfetext = Parser.helpText();
-        a.Ausgabe =
-            Text(Roh(T::Aufruf).arg(Roh(T::Programm)) + Hilfetext.mid(Hilfetext.indexOf('\n')));
-        return a;
+        return Nur_ausgeben(
+            Text(Roh(T::Aufruf).arg(Roh(T::Programm)) + Hilfetext.mid(Hilfetext.indexOf('\n'))));
     }
-    if (Parser.isSet(Version)) {
-        a.Was = Startauftrag::Art::Beenden;
-        a.Ausgabe =
-            std::string(T::Programm) + " " + VARNEL_VERSION + "\n" + std::string(T::Lizenzhinweis);
-        return a;
-    }
+    if (Parser.isSet(Version))
+        return Nur_ausgeben(std::string(T::Programm) + " " + VARNEL_VERSION + "\n" +
+                            std::string(T::Lizenzhinweis));
+    Startauftrag a;
     if (Parser.isSet(Datenordner) && Parser.isSet(Nutzerordner))
         return Aufruffehler(Roh(T::Zwei_Orte));
     if (Parser.values(Datenordner).size() > 1) return Aufruffehler(Roh(T::Datenordner_mehrfach));

@@ -92,6 +92,18 @@ void Zurueckgehaltene_ausgeben() {
     g_zurueckgehalten.clear();
 }
 
+// A record held by another game is told on the terminal and (unless the run is to end at once) in
+// a box. True when it is held: this game may not start.
+bool Sperre_melden(const Ordnersperre& Sperre, const Startauftrag& Auftrag) {
+    if (!Sperre.belegt()) return false;
+    const std::string Text =
+        Belegt_text(Sperre, Datenablage(Auftrag.Ordner).Anzeigepfad(Spielerdatei));
+    std::fputs(("varnel: " + Text + "\n").c_str(), stderr);
+    if (!Auftrag.Sofort_beenden)
+        QMessageBox::warning(nullptr, "Varnel", QString::fromStdString(Text));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,14 +145,7 @@ int main(int argc, char** argv) {
 
     // One running game per record: a second one would overwrite the first one's games.
     const Ordnersperre Sperre(Auftrag.Ordner, Spielerdatei);
-    const std::string Spielstand = Datenablage(Auftrag.Ordner).Anzeigepfad(Spielerdatei);
-    if (Sperre.belegt()) {
-        const std::string Text = Belegt_text(Sperre, Spielstand);
-        std::fputs(("varnel: " + Text + "\n").c_str(), stderr);
-        if (!Auftrag.Sofort_beenden)
-            QMessageBox::warning(nullptr, "Varnel", QString::fromStdString(Text));
-        return Rueckgabe_Startfehler;
-    }
+    if (Sperre_melden(Sperre, Auftrag)) return Rueckgabe_Startfehler;
 
     frm_Varnel Fenster(nullptr, Auftrag.Ordner, &Sperre);
     // A logout, a shutdown, a closed terminal or Ctrl+C ends the game as its close box does,

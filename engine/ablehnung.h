@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Why Stein_setzen would refuse a stone on a cell, for those who cannot see that nothing
-// happened. The checks come in Stein_setzen's order, so the first rule broken is the one named.
+// Whether a stone may be set on a cell, and if not, why: the rules Stein_setzen sets a stone by,
+// and what those who cannot see that nothing happened are told. The first rule broken, in this
+// order, is the one named. (A press on the board's very last pixel can map one past the board.)
 
 #include "engine/spielzustand.h"
 

@@ -2,7 +2,8 @@
 #pragma once
 
 // Boards as bits, in the layout of Raster (cell (z, s) is bit 10 * (z - 1) + (s - 1), the tenth
-// bit of each row always empty), and the straight windows in which a line can stand.
+// bit of each row always empty), where stones come to stand, and the straight windows in which a
+// line can stand.
 //
 // The line search (reihen.cpp) and the rule of thumb (faustregel.cpp) both take their windows
 // from the one list here, so the two cannot disagree on what makes a line.
@@ -41,11 +42,33 @@ inline int Niedrigstes_Bit(Bitbrett b) {
     return unten != 0 ? std::countr_zero(unten)
                       : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
 }
+inline int Hoechstes_Bit(Bitbrett b) {
+    const auto oben = static_cast<std::uint64_t>(b >> 64);
+    return oben != 0 ? 127 - std::countl_zero(oben)
+                     : 63 - std::countl_zero(static_cast<std::uint64_t>(b));
+}
+
+// The cells of each column 1 to 9; none at index 0.
+inline constexpr std::array<Bitbrett, Brettgroesse + 1> Spaltenmasken = [] {
+    std::array<Bitbrett, Brettgroesse + 1> a{};
+    for (int s = 1; s <= Brettgroesse; ++s)
+        for (int z = 1; z <= Brettgroesse; ++z)
+            a[static_cast<std::size_t>(s)] |= Eins << Raster::Bit(z, s);
+    return a;
+}();
 
 // Empty cells resting on the base line or on a stone: on a board without gaps, the one cell
 // each column offers.
 inline Bitbrett Setzbar(Bitbrett Belegt) {
     return ~Belegt & Ganzes_Brett & (Grundlinie | (Belegt >> 10));
+}
+// Where a thrown number's blue stone comes to rest in its column (1 to 9): the lowest free cell.
+// The row, or 0 when the column is full and takes no stone. The one rule by which the throw
+// (Spiel::Wuerfeln), the replay of a turn (Wurf_fallen_lassen) and the look-ahead (Abwerfen)
+// drop their stones, each number in throw order on the board the ones before it left.
+inline int Fallzeile(Bitbrett Belegt, int Spalte) {
+    const Bitbrett Frei = ~Belegt & Spaltenmasken[static_cast<std::size_t>(Spalte)];
+    return Frei == 0 ? 0 : Hoechstes_Bit(Frei) / 10 + 1;
 }
 // The cells a second stone may not take: above, left and right of the first (below it lies a
 // stone anyway). The unused tenth bit of each row keeps left and right inside the row.

@@ -4,24 +4,10 @@
 // The cells a stone may take now, and the rule of thumb: a cheap player that picks stones by
 // points, used by the advisor to play its simulated games on, and to sift its candidates.
 
-#include <optional>
 #include <vector>
 
 #include "engine/spielzustand.h"
-
-struct Zelle {
-    int Zeile = 0;
-    int Spalte = 0;
-    friend bool operator==(const Zelle&, const Zelle&) = default;
-};
-
-// What the player sets next: the stone that is due and, when it is the first of the turn and
-// does not end the game, the second stone after it.
-struct Zug {
-    Zelle Erster;
-    std::optional<Zelle> Zweiter;
-    friend bool operator==(const Zug&, const Zug&) = default;
-};
+#include "engine/zug.h"
 
 // The cells where Stein_setzen takes a stone now, by column from the left; none while a throw is
 // due. Columns have no gaps, so each column offers at most the cell above its top stone.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/spiel.h"
 
-#include <cstdlib>
 #include <utility>
 
+#include "engine/ablehnung.h"
+#include "engine/bitbrett.h"
 #include "engine/reihen.h"
 
 namespace {
@@ -29,10 +30,6 @@ Statusmeldung Endmeldung(Spielausgang Ausgang) {
         default:
             return Statusmeldung::Remis;
     }
-}
-
-bool Auf_dem_Brett(int Zeile, int Spalte) {
-    return Zeile >= 1 && Zeile <= Brettgroesse && Spalte >= 1 && Spalte <= Brettgroesse;
 }
 }  // namespace
 
@@ -71,13 +68,10 @@ Spielausgang Spiel::Wuerfeln() {
     bool Vier_gefunden = false;
     for (int i = 1; i <= 3; ++i) {
         const int Spalte = Z.Wurf(i);
-        // Columns are stacks without gaps: the stone lands on top of the column, if there is room.
-        for (int Zeile = Brettgroesse; Zeile >= 1; --Zeile) {
-            if (Z.Leer(Zeile, Spalte)) {
-                Z.Feld_Wuerfel.setzen(Zeile, Spalte);
-                A.Stein_zeichnen(Zeile, Spalte, Wuerfelstein);
-                break;
-            }
+        const Bitbrett Belegt = Z.Feld_Spieler.Bits() | Z.Feld_Wuerfel.Bits();
+        if (const int Zeile = Fallzeile(Belegt, Spalte); Zeile != 0) {
+            Z.Feld_Wuerfel.setzen(Zeile, Spalte);
+            A.Stein_zeichnen(Zeile, Spalte, Wuerfelstein);
         }
         Z.Spieler = true;
         Vier_gefunden = Vierer_pruefen(Z, A);
@@ -130,17 +124,8 @@ Spielausgang Spiel::Spiel_beenden(Spielausgang Ausgang, bool Durch_Wurf) {
 }
 
 Spielausgang Spiel::Stein_setzen(int Zeile, int Spalte) {
-    constexpr Spielausgang Abgelehnt = Spielausgang::offen;
-    // A press on the board's very last pixel can map one past the board.
-    if (!Auf_dem_Brett(Zeile, Spalte)) return Abgelehnt;
-    if (!Z.Spieler) return Abgelehnt;
-    if (!Z.Leer(Zeile, Spalte)) return Abgelehnt;
-    if (Z.Zweiter_Zug) {
-        // The two stones of a turn may not touch along a column or a row; diagonally they may.
-        if (Spalte == Z.Zug1_Spalte && std::abs(Zeile - Z.Zug1_Zeile) == 1) return Abgelehnt;
-        if (Zeile == Z.Zug1_Zeile && std::abs(Spalte - Z.Zug1_Spalte) == 1) return Abgelehnt;
-    }
-    if (Zeile < Brettgroesse && Z.Leer(Zeile + 1, Spalte)) return Abgelehnt;
+    // The rules for a stone have their one home in Ablehnung_fuer; a refused press does nothing.
+    if (Ablehnung_fuer(Z, Zeile, Spalte) != Ablehnung::Keine) return Spielausgang::offen;
 
     m_vor_dem_stein.push_back({{Zeile, Spalte}, Z});
     Z.Feld_Spieler.setzen(Zeile, Spalte);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/faustregel.h"
+#include "engine/zug.h"
 #include "engine/spielanzeige.h"
 #include "engine/spielbuch.h"
 #include "engine/spielverlauf.h"

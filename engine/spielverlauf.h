@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "engine/faustregel.h"
+#include "engine/zug.h"
 #include "engine/spielbuch.h"
 #include "engine/spielzustand.h"
 

@@ -8,16 +8,6 @@
 
 namespace {
 
-constexpr Bitbrett Spaltenmaske(int Spalte) {
-    Bitbrett m = 0;
-    for (int z = 1; z <= Brettgroesse; ++z) m |= Eins << Raster::Bit(z, Spalte);
-    return m;
-}
-inline constexpr std::array<Bitbrett, 10> Spalten_maske = [] {
-    std::array<Bitbrett, 10> a{};
-    for (int s = 1; s <= Brettgroesse; ++s) a[static_cast<std::size_t>(s)] = Spaltenmaske(s);
-    return a;
-}();
 inline constexpr Bitbrett Oberste_Zeile = Zeilenmaske(1);
 
 bool Fuenf(Bitbrett Rot, int Bit) {
@@ -52,10 +42,9 @@ const std::vector<Wurfmenge>& Wurfmengen() {
 Spielausgang Abwerfen(Bitbrett Rot, Bitbrett& Blau, const std::array<std::uint8_t, 3>& Spalten) {
     Bitbrett Neu = 0;
     for (std::uint8_t s : Spalten) {
-        const Bitbrett Spalte = Spalten_maske[s] & (Rot | Blau);
-        const int Hoehe = Steinzahl(Spalte);
-        if (Hoehe == Brettgroesse) continue;
-        const Bitbrett Stein = Eins << Raster::Bit(Brettgroesse - Hoehe, s);
+        const int Zeile = Fallzeile(Rot | Blau, s);
+        if (Zeile == 0) continue;
+        const Bitbrett Stein = Eins << Raster::Bit(Zeile, s);
         Blau |= Stein;
         Neu |= Stein;
     }

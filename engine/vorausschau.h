@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/bitbrett.h"
-#include "engine/faustregel.h"
+#include "engine/zug.h"
 #include "engine/spielbuch.h"
 #include "engine/wertetafel.h"
 

@@ -12,8 +12,8 @@
 // and one for losing, and the value is their sums over all windows.
 //
 // The tables are learned from games the value plays against the dice (training/), and loaded
-// from a file that carries its own length and checksum: a table that does not fit is refused,
-// never half used.
+// from a file (wertetafel_datei.cpp) that carries its own length and checksum: a table that does
+// not fit is refused, never half used.
 //
 // The file also carries two curves that turn the chances the advisor works out into the share
 // of games it actually wins and loses from such answers: the table learns the value of its own

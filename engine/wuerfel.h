@@ -45,6 +45,12 @@ constexpr bool Jeder_Wuerfel_summiert_30() {
 static_assert(wuerfel_detail::Jede_Zahl_auf_zwei_Wuerfeln());
 static_assert(wuerfel_detail::Jeder_Wuerfel_summiert_30());
 
+// The doubles of a throw: the number that came more than once, or 0 when all three differ.
+inline int Pasch(const Dreier& Wurf) {
+    if (Wurf(1) == Wurf(2) || Wurf(1) == Wurf(3)) return Wurf(1);
+    return Wurf(2) == Wurf(3) ? Wurf(2) : 0;
+}
+
 // Uniformly distributed numbers in [0, 1).
 class Zufallsquelle {
 public:

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The POSIX side of the data files: bounded reads, safe replacement, moving a damaged file aside
-// and clearing what an interrupted write left behind. Every failure is reported as the errno
-// that caused it; nothing here throws.
+// The POSIX side of the data files: bounded reads and safe replacement; with the names around a
+// file (records/dateinamen.h: links, temporary names, moving a damaged file aside) and the
+// descriptors that hold them (records/dateigriff.h), which come with it. Every failure is
+// reported as the errno that caused it; nothing here throws.
 //
 // Paths are taken as the *at calls take them: a relative one from the folder open in Basis
 // (AT_FDCWD: the working directory), an absolute one as it stands. A game that holds its folder
@@ -33,12 +34,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
 
-// Not an errno: a symbolic link that another user planted in a sticky folder anyone may write
-// to (like /tmp), which is not followed, as the kernel's protected_symlinks rule has it. It
-// stands where an errno would.
-inline constexpr int Fremde_Verknuepfung = 100001;
+#include "records/dateigriff.h"
+#include "records/dateinamen.h"
 
 struct Schreibergebnis {
     bool ok = true;
@@ -65,43 +63,3 @@ Dateianfang Anfang_lesen(int fd);
 // another non-regular file (pipe, socket, device) as EINVAL; neither is touched.
 Schreibergebnis Datei_ersetzen(int Basis, const std::filesystem::path& Ziel,
                                std::string_view Inhalt);
-
-// Where Ziel leads after following symbolic links in its last component (Ziel itself when it is
-// no link). Fails with ELOOP after 40 links, as the kernel does, and with Fremde_Verknuepfung
-// at a link that the kernel's protected_symlinks rule would not follow. A dangling link leads
-// to the missing file it names.
-std::filesystem::path Verknuepfung_folgen(int Basis, const std::filesystem::path& Ziel,
-                                          int& Fehlernummer);
-
-// Moves Datei (whatever it is; a link is moved, not its target) to the first free name of
-// "<Datei>.unlesbar", "<Datei>.unlesbar.2", ... without ever replacing an existing entry.
-// Returns 0 and the new name in Neu, or the errno.
-int Beiseite_legen(int Basis, const std::filesystem::path& Datei, std::filesystem::path& Neu);
-
-// Whether Name is one of the temporary names Datei_ersetzen makes for a file called Dateiname.
-bool Ist_Zwischendatei(std::string_view Name, std::string_view Dateiname);
-
-// Removes the temporary files for Dateiname in Ordner that a killed or crashed write left
-// behind: only regular files of the user with our temporary name that no running write holds.
-// In a folder the user may write but not list, those of the fixed names.
-void Zwischendateien_entfernen(int Basis, const std::filesystem::path& Ordner,
-                               std::string_view Dateiname);
-
-// An open file descriptor, closed with its owner; a copy holds a duplicate (or none, when the
-// process is out of descriptors).
-class Dateigriff {
-public:
-    Dateigriff() = default;
-    explicit Dateigriff(int fd) : m_fd(fd) {}
-    Dateigriff(const Dateigriff& Andere);
-    Dateigriff(Dateigriff&& Andere) noexcept : m_fd(Andere.m_fd) { Andere.m_fd = -1; }
-    Dateigriff& operator=(Dateigriff Andere) noexcept {
-        std::swap(m_fd, Andere.m_fd);
-        return *this;
-    }
-    ~Dateigriff();
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd = -1;
-};

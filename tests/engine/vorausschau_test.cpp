@@ -13,6 +13,7 @@
 #include <set>
 
 #include "engine/berater.h"
+#include "engine/faustregel.h"
 #include "engine/vorausschau.h"
 #include "engine/wertetafel.h"
 #include "partie.h"

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/faustregel.h"
 #include "fenster_fixture.h"
 #include "ui/main/bedienhilfen.h"
 #include "ui/main/brettauflage.h"

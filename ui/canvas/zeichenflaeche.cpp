@@ -1,56 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/canvas/zeichenflaeche.h"
 
-#include "ui/canvas/standardfarben.h"
-
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPen>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <cmath>
-#include <numbers>
 
-namespace {
-
-// The design gives sizes in points at 96 dpi; Qt turns points into pixels with the screen's
-// logical dpi, so the point size is scaled by 96 / that dpi to land on the designed pixels.
-double Punkte_fuer_96_dpi(double Punkte) {
-    const QScreen* Bildschirm = QGuiApplication::primaryScreen();
-    const double dpi = Bildschirm != nullptr ? Bildschirm->logicalDotsPerInchY() : 96.0;
-    return Punkte * 96.0 / (dpi > 0 ? dpi : 96.0);
-}
-
-constexpr double Grad_je_Radiant = 180.0 / std::numbers::pi;
-
-void Malen(QImage& Bild, const std::function<void(QPainter&, qreal)>& Schritt) {
-    // A step paints in device pixels itself; with the image's ratio left in place QPainter would
-    // scale everything, cosmetic pen widths included, a second time.
-    const qreal dpr = Bild.devicePixelRatio();
-    Bild.setDevicePixelRatio(1);
-    {
-        QPainter Maler(&Bild);
-        // Aliased, as the classic surface drew: a 1-pixel line stays one crisp pixel row.
-        Maler.setRenderHint(QPainter::Antialiasing, false);
-        Schritt(Maler, dpr);
-    }
-    Bild.setDevicePixelRatio(dpr);
-}
-
-}  // namespace
-
-QFont Schrift(double Punkte, bool fett) {
-    // Condensed: the plain face is too wide for several of the designed boxes (the credit box,
-    // "gewonnen:", the English captions).
-    QFont Ergebnis(QStringLiteral("DejaVu Sans Condensed"));
-    Ergebnis.setPointSizeF(Punkte_fuer_96_dpi(Punkte));
-    Ergebnis.setBold(fett);
-    return Ergebnis;
-}
+#include "ui/canvas/standardfarben.h"
 
 Zeichenflaeche::Zeichenflaeche(QWidget* Eltern) : QWidget(Eltern) {
     // The design's standard colours, not the parent's nor the desktop theme's: a picture box
@@ -75,7 +33,7 @@ QTransform Zeichenflaeche::Abbildung() const {
 
 const QImage& Zeichenflaeche::Bild() {
     Bild_bereitstellen();
-    return m_bild;
+    return m_grund.Bild();
 }
 
 void Zeichenflaeche::Masse_aktualisieren() {
@@ -88,35 +46,16 @@ void Zeichenflaeche::Masse_aktualisieren() {
 void Zeichenflaeche::Bild_bereitstellen(bool Inhalt_uebernehmen) {
     const qreal dpr = devicePixelRatioF();
     const QSize Pixel = (QSizeF(size()) * dpr).toSize().expandedTo(QSize(1, 1));
-    if (m_bild.size() != Pixel || m_bild.devicePixelRatio() != dpr) {
-        QImage Neu(Pixel, QImage::Format_ARGB32_Premultiplied);
-        Neu.setDevicePixelRatio(dpr);
-        // Text sizes are measured on the widget; the image must turn points into the same pixels.
-        Neu.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        Neu.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        Neu.fill(m_hintergrund);
-        const bool neue_Skala = m_bild.devicePixelRatio() != dpr;
-        if (Inhalt_uebernehmen && !m_bild.isNull() && !neue_Skala) {
-            QPainter Maler(&Neu);
-            Maler.drawImage(QPointF(0, 0), m_bild);
-        }
-        m_bild = std::move(Neu);
-        if (Inhalt_uebernehmen && neue_Skala) {
-            // Another screen: every step since the last clear again, in whole pixels of the new
-            // ratio, so that erasing by overdrawing still meets exactly what it erases.
-            for (const Schritt& s : m_seit_leeren) Malen(m_bild, s);
-        } else if (!Inhalt_uebernehmen) {
-            m_seit_leeren.clear();
-        }
-        if (!m_behalten) m_neu_zeichnen = true;
-    }
+    if (m_grund.Anpassen(Pixel, dpr, logicalDpiX(), logicalDpiY(), m_hintergrund,
+                         Inhalt_uebernehmen) &&
+        !m_behalten)
+        m_neu_zeichnen = true;
     Masse_aktualisieren();
 }
 
-void Zeichenflaeche::Zeichnen(Schritt Neu) {
+void Zeichenflaeche::Zeichnen(Malschritt Neu) {
     Bild_bereitstellen();
-    Malen(m_bild, Neu);
-    m_seit_leeren.push_back(std::move(Neu));
+    m_grund.Malen(std::move(Neu));
     if (!m_im_paint_event) update();
 }
 
@@ -142,25 +81,16 @@ QPointF Zeichenflaeche::Logisch(QPointF Pixel) const {
 
 // --- drawing -----------------------------------------------------------------------------
 
-QPen Zeichenflaeche::Stift(const QColor& Farbe, int Stiftbreite, qreal dpr) {
-    // Whole device pixels: at ratios like 1.25 a fractional width would come out one pixel
-    // wide here and two there, and a grid would look uneven.
-    const double Breite = std::max(1.0, std::round(std::max(Stiftbreite, 1) * dpr));
-    QPen Ergebnis(Farbe, Breite, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    Ergebnis.setCosmetic(true);
-    return Ergebnis;
-}
-
 QBrush Zeichenflaeche::Pinsel() const {
     return m_fuellstil == Fuellstil::voll ? QBrush(m_fuellfarbe) : QBrush();
 }
 
 void Zeichenflaeche::Leeren() {
-    m_seit_leeren.clear();
+    m_grund.Schritte_vergessen();
     // An image not made yet starts out in the background colour anyway.
-    if (!m_bild.isNull()) {
+    if (m_grund.Gemacht()) {
         Bild_bereitstellen(false);
-        m_bild.fill(m_hintergrund);
+        m_grund.Fuellen(m_hintergrund);
     }
     m_marke_x = 0;
     m_marke_y = 0;
@@ -170,64 +100,29 @@ void Zeichenflaeche::Leeren() {
 void Zeichenflaeche::Linie(double x1, double y1, double x2, double y2,
                            std::optional<QColor> Farbe) {
     const QTransform t = Abbildung();
-    const QPointF a = t.map(QPointF(x1, y1)), b = t.map(QPointF(x2, y2));
-    Zeichnen([a, b, Farbe = Farbe.value_or(m_vordergrund), Breite = m_stiftbreite](QPainter& Maler,
-                                                                                   qreal dpr) {
-        Maler.setPen(Stift(Farbe, Breite, dpr));
-        Maler.drawLine(a * dpr, b * dpr);
-    });
+    Zeichnen(Linie_malen(t.map(QPointF(x1, y1)), t.map(QPointF(x2, y2)),
+                         Farbe.value_or(m_vordergrund), m_stiftbreite));
 }
 
 void Zeichenflaeche::Rechteck(double x1, double y1, double x2, double y2,
                               std::optional<QColor> Farbe) {
     const QTransform t = Abbildung();
-    const QPointF a = t.map(QPointF(x1, y1)), b = t.map(QPointF(x2, y2));
-    Zeichnen([a, b, Farbe = Farbe.value_or(m_vordergrund), Breite = m_stiftbreite,
-              Pinsel = Pinsel()](QPainter& Maler, qreal dpr) {
-        Maler.setPen(Stift(Farbe, Breite, dpr));
-        // Qt draws nothing for a box without extent; the classic surface drew the pen there, a
-        // point of the pen's size when both corners coincide, as a line of no length does.
-        if (a.x() == b.x() || a.y() == b.y()) {
-            Maler.drawLine(a * dpr, b * dpr);
-            return;
-        }
-        Maler.setBrush(Pinsel);
-        Maler.drawRect(QRectF(a * dpr, b * dpr).normalized());
-    });
+    Zeichnen(Rechteck_malen(t.map(QPointF(x1, y1)), t.map(QPointF(x2, y2)),
+                            Farbe.value_or(m_vordergrund), m_stiftbreite, Pinsel()));
 }
 
 void Zeichenflaeche::Kreis(double x, double y, double Radius, std::optional<QColor> Farbe) {
     // Radius in x units on both axes: a circle even when y is flipped or scaled otherwise.
     const QTransform t = Abbildung();
-    const qreal r = std::abs(Radius * t.m11());
-    const QPointF Mitte = t.map(QPointF(x, y));
-    Zeichnen([Mitte, r, Farbe = Farbe.value_or(m_vordergrund), Breite = m_stiftbreite,
-              Pinsel = Pinsel()](QPainter& Maler, qreal dpr) {
-        Maler.setPen(Stift(Farbe, Breite, dpr));
-        Maler.setBrush(Pinsel);
-        Maler.drawEllipse(Mitte * dpr, r * dpr, r * dpr);
-    });
+    Zeichnen(Kreis_malen(t.map(QPointF(x, y)), std::abs(Radius * t.m11()),
+                         Farbe.value_or(m_vordergrund), m_stiftbreite, Pinsel()));
 }
 
 void Zeichenflaeche::Bogen(double x, double y, double Radius, std::optional<QColor> Farbe,
                            double Start, double Ende) {
-    double Spanne = Ende - Start;
-    if (Spanne < 0) Spanne += 2 * std::numbers::pi;
     const QTransform t = Abbildung();
-    const qreal r = std::abs(Radius * t.m11());
-    const QPointF Mitte = t.map(QPointF(x, y));
-    Zeichnen([Mitte, r, Start, Spanne, Farbe = Farbe.value_or(m_vordergrund),
-              Breite = m_stiftbreite](QPainter& Maler, qreal dpr) {
-        Maler.setPen(Stift(Farbe, Breite, dpr));
-        Maler.setBrush(Qt::NoBrush);
-        const QRectF Rahmen((Mitte.x() - r) * dpr, (Mitte.y() - r) * dpr, 2 * r * dpr, 2 * r * dpr);
-        // Device pixels have y down, where Qt's positive angles already turn counter-clockwise
-        // on screen; a flipped logical y therefore needs no sign change here.
-        QPainterPath Pfad;
-        Pfad.arcMoveTo(Rahmen, Start * Grad_je_Radiant);
-        Pfad.arcTo(Rahmen, Start * Grad_je_Radiant, Spanne * Grad_je_Radiant);
-        Maler.drawPath(Pfad);
-    });
+    Zeichnen(Bogen_malen(t.map(QPointF(x, y)), std::abs(Radius * t.m11()), Start, Ende,
+                         Farbe.value_or(m_vordergrund), m_stiftbreite));
 }
 
 // --- text --------------------------------------------------------------------------------
@@ -246,13 +141,7 @@ void Zeichenflaeche::Text_ausgeben(const QString& Text) {
     // Text is laid out in device-independent pixels from the mapped cursor, outside the
     // logical transform, so a y-up scale never mirrors it.
     const QPointF Ecke = Abbildung().map(QPointF(m_marke_x, m_marke_y));
-    Zeichnen([Ecke, Text, Schriftart = Zeichenschrift(), Oberlaenge = Schriftmasse().ascent(),
-              Farbe = m_vordergrund](QPainter& Maler, qreal dpr) {
-        Maler.setTransform(QTransform(dpr, 0, 0, dpr, Ecke.x() * dpr, Ecke.y() * dpr));
-        Maler.setFont(Schriftart);
-        Maler.setPen(Farbe);
-        Maler.drawText(QPointF(0, Oberlaenge), Text);
-    });
+    Zeichnen(Text_malen(Ecke, Text, Zeichenschrift(), Schriftmasse().ascent(), m_vordergrund));
     m_marke_x += Abbildung().m11() < 0 ? -Textbreite(Text) : Textbreite(Text);
 }
 
@@ -293,14 +182,14 @@ void Zeichenflaeche::Eingerueckt_schreiben(const QString& Text) {
 
 void Zeichenflaeche::setHintergrundfarbe(const QColor& Farbe) {
     m_hintergrund = Farbe;
-    m_seit_leeren.clear();
+    m_grund.Schritte_vergessen();
     QPalette Farben = palette();
     Farben.setColor(backgroundRole(), Farbe);
     setPalette(Farben);
     setAutoFillBackground(true);
-    if (!m_bild.isNull()) {
+    if (m_grund.Gemacht()) {
         Bild_bereitstellen(false);
-        m_bild.fill(Farbe);
+        m_grund.Fuellen(Farbe);
     }
     if (!m_im_paint_event) update();
 }
@@ -339,7 +228,7 @@ void Zeichenflaeche::paintEvent(QPaintEvent* Ereignis) {
     if (!m_behalten && m_neu_zeichnen) Neu_zeichnen();
     QPainter Maler(this);
     Maler.setClipRegion(Ereignis->region());
-    Maler.drawImage(QPointF(0, 0), m_bild);
+    Maler.drawImage(QPointF(0, 0), m_grund.Bild());
 }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent*) {

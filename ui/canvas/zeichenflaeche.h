@@ -8,9 +8,7 @@
 // A logical coordinate system (Massstab_*) maps to the widget's pixels through one transform.
 //
 // What was drawn since the last clear is also kept as a list of steps in device-independent
-// pixels: when the window lands on a screen of another scale factor the image is drawn again
-// from them, crisp, instead of being scaled pixel by pixel (which would leave fragments behind
-// when something is later erased by drawing it over in the background colour).
+// pixels, to be drawn again, crisp, on a screen of another scale factor (see malgrund.h).
 //
 // Two modes, as the game's windows expect them:
 //   - not kept (the default): whenever the widget needs a real repaint (first show, a show
@@ -28,11 +26,11 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <vector>
+
+#include "ui/canvas/malgrund.h"
+#include "ui/canvas/schrift.h"
 
 class QFontMetricsF;
-class QPainter;
-class QPen;
 
 enum class Fuellstil { voll, durchsichtig };
 
@@ -105,25 +103,21 @@ protected:
 
 private:
     QPointF Genauer_Ort(const QMouseEvent& Ereignis) const;
-    // One drawing step in device-independent pixels, drawn at the given device pixel ratio.
-    using Schritt = std::function<void(QPainter&, qreal dpr)>;
 
     QTransform Abbildung() const;  // logical units -> device-independent pixels at the current size
     // Image in step with the widget's size and ratio; the old content is kept unless it is
     // about to be overwritten anyway.
     void Bild_bereitstellen(bool Inhalt_uebernehmen = true);
-    void Masse_aktualisieren();  // units in step with the widget's size
-    void Neu_zeichnen();         // clear, then let the owner draw (Bei_Paint)
-    void Zeichnen(Schritt Neu);  // draws it now and keeps it for a change of scale
-    static QPen Stift(const QColor& Farbe, int Stiftbreite, qreal dpr);
+    void Masse_aktualisieren();     // units in step with the widget's size
+    void Neu_zeichnen();            // clear, then let the owner draw (Bei_Paint)
+    void Zeichnen(Malschritt Neu);  // draws it now and keeps it for a change of scale
     QBrush Pinsel() const;
     QFont Zeichenschrift() const;
     QFontMetricsF Schriftmasse() const;
     void Text_ausgeben(const QString& Text);
     void Zeilenende();
 
-    QImage m_bild;
-    std::vector<Schritt> m_seit_leeren;  // what the image holds since it was last cleared
+    Malgrund m_grund;
     double m_breite = 0, m_hoehe = 0;
     double m_x1 = 0, m_y1 = 0;
     int m_stiftbreite = 1;
@@ -139,7 +133,3 @@ private:
     bool m_im_paint_event = false;     // the blit follows anyway; no further update() needed
     bool m_in_bei_paint = false;       // the owner's handler must not restart itself
 };
-
-// A font of the game's design face at a point size that renders at the designed size on any
-// screen: points are turned into device-independent pixels at 96 dpi, as the design assumes.
-QFont Schrift(double Punkte, bool fett);

@@ -2,7 +2,8 @@
 #pragma once
 
 // The main window, a view of the run (sitzung/sitzung.h): board, throw button, status lines and
-// menus; the engine's display; what the player does, passed on to the run.
+// menus; the engine's display (its operations in frm_varnel_anzeige.cpp); what the player does,
+// passed on to the run.
 
 #include <QMainWindow>
 #include <QString>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/faustregel.h"
 #include "sitzung/worte.h"
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
@@ -84,31 +85,9 @@ bool Tastaturbedienung::Taste(int Taste) {
             return true;
         case Qt::Key_Home:
         case Qt::Key_End:
-        case Qt::Key_N: {
-            // The engine knows which cells take a stone; while none does, the cursor stays.
-            const std::vector<Zelle> Frei = Erlaubte_Steine(m_zustand);
-            if (Frei.empty()) {
-                // No stone is due: said in the message line's own words, as a press is.
-                if (Bei_Ansage) Bei_Ansage(Q(Worte(Statusmeldung::Wuerfeln, m_tysk)));
-                return true;
-            }
-            const Zelle Vorher = m_feld;
-            if (Taste == Qt::Key_N) {
-                // The next in the engine's order (column by column, left to right) after the
-                // cursor, from the first again.
-                auto Nach = [](Zelle a, Zelle b) {
-                    return std::pair(a.Spalte, a.Zeile) > std::pair(b.Spalte, b.Zeile);
-                };
-                const auto n = std::find_if(Frei.begin(), Frei.end(),
-                                            [&](Zelle z) { return Nach(z, m_feld); });
-                Schreibmarke_setzen(n != Frei.end() ? *n : Frei.front());
-            } else {
-                Schreibmarke_setzen(Taste == Qt::Key_Home ? Frei.front() : Frei.back());
-            }
-            // A reader says nothing for a focus that stays on its cell; the cell is said here.
-            if (m_feld == Vorher && Bei_Ansage) Bei_Ansage(Zellname());
+        case Qt::Key_N:
+            Zu_freier_Zelle(Taste);
             return true;
-        }
         case Qt::Key_Z:
         case Qt::Key_R:
         case Qt::Key_S:
@@ -129,6 +108,31 @@ bool Tastaturbedienung::Taste(int Taste) {
         default:
             return false;
     }
+}
+
+void Tastaturbedienung::Zu_freier_Zelle(int Taste) {
+    // The engine knows which cells take a stone; while none does, the cursor stays.
+    const std::vector<Zelle> Frei = Erlaubte_Steine(m_zustand);
+    if (Frei.empty()) {
+        // No stone is due: said in the message line's own words, as a press is.
+        if (Bei_Ansage) Bei_Ansage(Q(Worte(Statusmeldung::Wuerfeln, m_tysk)));
+        return;
+    }
+    const Zelle Vorher = m_feld;
+    if (Taste == Qt::Key_N) {
+        // The next in the engine's order (column by column, left to right) after the
+        // cursor, from the first again.
+        auto Nach = [](Zelle a, Zelle b) {
+            return std::pair(a.Spalte, a.Zeile) > std::pair(b.Spalte, b.Zeile);
+        };
+        const auto n =
+            std::find_if(Frei.begin(), Frei.end(), [&](Zelle z) { return Nach(z, m_feld); });
+        Schreibmarke_setzen(n != Frei.end() ? *n : Frei.front());
+    } else {
+        Schreibmarke_setzen(Taste == Qt::Key_Home ? Frei.front() : Frei.back());
+    }
+    // A reader says nothing for a focus that stays on its cell; the cell is said here.
+    if (m_feld == Vorher && Bei_Ansage) Bei_Ansage(Zellname());
 }
 
 QString Tastaturbedienung::Zeile_im_Ueberblick() const {

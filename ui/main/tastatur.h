@@ -50,6 +50,8 @@ protected:
 
 private:
     bool Taste(int Taste);
+    // Home, End and N: the cursor to the first, the last or the next cell that takes a stone.
+    void Zu_freier_Zelle(int Taste);
     void Auflage_auffrischen();
     QString Zellname() const;  // the cursor's cell and what lies there
     QString Zeile_im_Ueberblick() const;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "engine/wuerfel.h"
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
@@ -33,9 +34,7 @@ void Benennen(QWidget& w, const QString& Name) {
 
 }  // namespace
 
-// Where the dice panel draws (see wuerfelanzeige.h): the faces at x 250 to 380, y 330 to 380;
-// the histogram with its axis labels at x 0 to 155, y 155 to 280; the markers at y 15 to 30 over
-// the board's columns.
+// Over the places where the dice panel draws.
 Wiederlesen::Wiederlesen(const Hauptsteuerelemente& Elemente, const Wuerfelanzeige& Anzeige,
                          Ansage& Ansager, const Sprache& Tysk)
     : QObject(Elemente.Flaeche),
@@ -43,9 +42,9 @@ Wiederlesen::Wiederlesen(const Hauptsteuerelemente& Elemente, const Wuerfelanzei
       m_anzeige(Anzeige),
       m_ansage(Ansager),
       m_tysk(Tysk),
-      m_augen(Lesestelle(*E.Flaeche, {250, 330, 130, 50})),
-      m_histogramm(Lesestelle(*E.Flaeche, {0, 155, 155, 125})),
-      m_markierungen(Lesestelle(*E.Flaeche, {E.Bild->x(), 12, 33 * Brettgroesse, 20})) {
+      m_augen(Lesestelle(*E.Flaeche, Wuerfelanzeige::Augenfeld)),
+      m_histogramm(Lesestelle(*E.Flaeche, Wuerfelanzeige::Histogrammfeld)),
+      m_markierungen(Lesestelle(*E.Flaeche, Wuerfelanzeige::Markierungsfeld(E.Bild->x()))) {
     Jetzt_auffrischen();
 }
 
@@ -107,8 +106,7 @@ QString Wiederlesen::Markierungen() const {
     for (int i = 1; i <= 3; ++i)
         if (!Spalten.contains(QString::number(w(i)))) Spalten << QString::number(w(i));
     QString Text = Q(Hilfetext::Markiert(m_tysk)).arg(Spalten.join(", "));
-    // As the panel draws it: the doubles marker over the number that came twice or thrice.
-    const int Pasch = w(1) == w(2) || w(1) == w(3) ? w(1) : w(2) == w(3) ? w(2) : 0;
-    if (Pasch != 0) Text += ". " + Q(Hilfetext::Pasch_markiert(m_tysk)).arg(Pasch);
+    // As the panel draws it: the doubles marker over the number that came twice.
+    if (const int p = Pasch(w); p != 0) Text += ". " + Q(Hilfetext::Pasch_markiert(m_tysk)).arg(p);
     return Text;
 }

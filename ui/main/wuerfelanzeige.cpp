@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/wuerfel.h"
 #include "ui/main/farben.h"
 
 namespace {
@@ -26,8 +27,11 @@ constexpr std::span<const Auge> Augen[] = {{},      Augen_1, Augen_2, Augen_3, A
                                            Augen_5, Augen_6, Augen_7, Augen_8, Augen_9};
 static_assert(std::size(Augen_9) == 9 && std::size(Augen_8) == 8);
 
-constexpr double Flaechen_x[] = {250, 290, 330};
-constexpr double Flaechen_y = 330;
+// The top left corner of face j (1 to 3).
+constexpr double Flaeche_x(int j) {
+    return Wuerfelanzeige::Augenfeld.x() + Wuerfelanzeige::Augenabstand * (j - 1);
+}
+constexpr double Flaechen_y = Wuerfelanzeige::Augenfeld.y();
 constexpr double Grundlinie = 260;
 constexpr double Einheit_je_Wurf = 10;
 constexpr int Bar_Grenze = 10;  // a counter past this starts again from 0
@@ -60,36 +64,37 @@ void Wuerfelanzeige::Achse_beschriften() {
 }
 
 void Wuerfelanzeige::Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf, double L) {
-    // Faces: the previous ones are erased by drawing them again in the background colour.
+    Augen_wechseln(Wurf);
+    const int Pasch_Zahl = Pasch(Wurf);
+    Wertquadrate_zeichnen(Reihenfolge, Wurf);
+    for (int j = 1; j <= 3; ++j) ++Zahl_Anzahl[static_cast<std::size_t>(Wurf(j))];
+    if (Pasch_Zahl != 0) ++Pasch_Anzahl[static_cast<std::size_t>(Pasch_Zahl)];
+    Achse_beschriften();
+    Histogramm_zeichnen();
+    Markierungen_zeichnen(Wurf, Pasch_Zahl, L);
+}
+
+void Wuerfelanzeige::Augen_wechseln(const Dreier& Wurf) {
+    // The previous faces are erased by drawing them again in the background colour.
     const QColor Loeschfarbe = Hintergrund();
     const QColor Augenfarbe = Dunkel() ? Farbe::Gruen : Farbe::Palette_5;
-    for (int j = 1; j <= 3; ++j)
-        Augen_zeichnen(Wurf_alt(j), Flaechen_x[j - 1], Flaechen_y, Loeschfarbe);
-    for (int j = 1; j <= 3; ++j) Augen_zeichnen(Wurf(j), Flaechen_x[j - 1], Flaechen_y, Augenfarbe);
+    for (int j = 1; j <= 3; ++j) Augen_zeichnen(Wurf_alt(j), Flaeche_x(j), Flaechen_y, Loeschfarbe);
+    for (int j = 1; j <= 3; ++j) Augen_zeichnen(Wurf(j), Flaeche_x(j), Flaechen_y, Augenfarbe);
     Wurf_alt = Wurf;
+}
 
-    const int w1 = Wurf(1), w2 = Wurf(2), w3 = Wurf(3);
-    int Pasch_Zahl = 0;
-    bool Pasch = false;
-    if (w1 == w2 || w1 == w3 || w2 == w3) {
-        Pasch = true;
-        if (w1 == w2) Pasch_Zahl = w1;
-        if (w1 == w3) Pasch_Zahl = w3;
-        if (w2 == w3) Pasch_Zahl = w2;
-    }
-
-    // Value squares: from the die's place on the diagonal to the number's; they accumulate.
+void Wuerfelanzeige::Wertquadrate_zeichnen(const Dreier& Reihenfolge, const Dreier& Wurf) {
+    // From the die's place on the diagonal to the number's; they accumulate.
     m_fenster.setStiftbreite(4);
+    const int w1 = Wurf(1), w2 = Wurf(2), w3 = Wurf(3);
     const int k1 = Reihenfolge(1), k2 = Reihenfolge(2), k3 = Reihenfolge(3);
     m_fenster.Rechteck(10 * (k1 + 1), 10 * (k1 + 1), 10 * w1 + 30, 10 * w1 + 30, Farbe::Rot);
     m_fenster.Rechteck(10 * (k2 + 2), 10 * (k2 + 2), 10 * w2 + 20, 10 * w2 + 20, Farbe::Gruen);
     m_fenster.Rechteck(10 * (k3 + 3), 10 * (k3 + 3), 10 * w3 + 10, 10 * w3 + 10, Farbe::Blau);
+}
 
-    for (int j = 1; j <= 3; ++j) ++Zahl_Anzahl[static_cast<std::size_t>(Wurf(j))];
-    if (Pasch) ++Pasch_Anzahl[static_cast<std::size_t>(Pasch_Zahl)];
-
-    Achse_beschriften();
-
+void Wuerfelanzeige::Histogramm_zeichnen() {
+    const QColor Loeschfarbe = Hintergrund();
     m_fenster.setStiftbreite(3);
     auto Balken = [&](double x, int Anzahl, const QColor& Farbe) {
         m_fenster.Linie(x, Grundlinie, x, Grundlinie - Einheit_je_Wurf * Anzahl, Farbe);
@@ -119,19 +124,22 @@ void Wuerfelanzeige::Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf, 
     // The baseline in the background colour trims the feet of the bars and of the axis.
     m_fenster.setStiftbreite(3);
     m_fenster.Linie(7, Grundlinie, 150, Grundlinie, Loeschfarbe);
+}
 
+void Wuerfelanzeige::Markierungen_zeichnen(const Dreier& Wurf, int Pasch_Zahl, double L) {
+    const QColor Loeschfarbe = Hintergrund();
+    // Over column c, from x = 33 c + L - 26 to 33 c + L - 6.
+    auto Marke = [&](int c, double y, const QColor& Farbe) {
+        m_fenster.Rechteck(Markenabstand * c + L - 26, y, Markenabstand * c + L - 6, y + 5, Farbe);
+    };
     m_fenster.setStiftbreite(2);
     for (int c = 1; c <= 9; ++c) {
-        m_fenster.Rechteck(33 * c + L - 26, 25, 33 * c + L - 6, 30, Loeschfarbe);
-        m_fenster.Rechteck(33 * c + L - 26, 15, 33 * c + L - 6, 20, Loeschfarbe);
+        Marke(c, 25, Loeschfarbe);
+        Marke(c, 15, Loeschfarbe);
     }
     for (int j = 1; j <= 3; ++j) {
-        const int w = Wurf(j);
-        m_fenster.Rechteck(33 * w + L - 26, 25, 33 * w + L - 6, 30, Markierung);
-        if (Pasch) {
-            m_fenster.Rechteck(33 * Pasch_Zahl + L - 26, 15, 33 * Pasch_Zahl + L - 6, 20,
-                               Markierung);
-            Pasch = false;  // the doubles marker once, right after the first throw marker
-        }
+        Marke(Wurf(j), 25, Markierung);
+        // The doubles marker once, right after the first throw marker.
+        if (j == 1 && Pasch_Zahl != 0) Marke(Pasch_Zahl, 15, Markierung);
     }
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include <QColor>
+#include <QRect>
 
 #include "engine/spielzustand.h"
 #include "ui/canvas/zeichenflaeche.h"
@@ -23,6 +24,19 @@
 class Wuerfelanzeige {
 public:
     explicit Wuerfelanzeige(Zeichenflaeche& Fenster) : m_fenster(Fenster) {}
+
+    // Where the panel draws, in the client area's units: what a reader's objects lie over.
+    // The three faces, Augenabstand apart from the first, each a square of Augengroesse.
+    static constexpr int Augenabstand = 40;
+    static constexpr int Augengroesse = 50;
+    static constexpr QRect Augenfeld{250, 330, 2 * Augenabstand + Augengroesse, Augengroesse};
+    // The histogram with its grid and axis labels.
+    static constexpr QRect Histogrammfeld{0, 155, 155, 125};
+    // The markers over the board's columns, one column of the board (Markenabstand) apart.
+    static constexpr int Markenabstand = 33;
+    static constexpr QRect Markierungsfeld(int Bild_links) {
+        return {Bild_links, 12, Markenabstand * Brettgroesse, 20};
+    }
 
     void Wurf_zeigen(const Dreier& Reihenfolge, const Dreier& Wurf, double Bild_links);
     void Augen_zeichnen(int Zahl, double x, double y, const QColor& Farbe);
@@ -38,6 +52,11 @@ public:
 private:
     bool Dunkel() const;
     QColor Hintergrund() const;
+    // The steps of a throw, in the order they are drawn.
+    void Augen_wechseln(const Dreier& Wurf);
+    void Wertquadrate_zeichnen(const Dreier& Reihenfolge, const Dreier& Wurf);
+    void Histogramm_zeichnen();
+    void Markierungen_zeichnen(const Dreier& Wurf, int Pasch_Zahl, double Bild_links);
 
     Zeichenflaeche& m_fenster;
 };
