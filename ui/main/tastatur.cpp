@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/tastatur.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -37,7 +39,18 @@ void Tastaturbedienung::Auflage_auffrischen() {
 
 void Tastaturbedienung::Neue_Sprache() {
     m_hilfe_gehoert = false;
+    m_fokus_gehabt = false;
     Zugang_auffrischen();
+    if (!m_brett.hasFocus()) return;
+    // The switch came by a menu bar entry's shortcut, which took the reader's focus (and with it
+    // where-am-I) to that entry while the board kept the keyboard's. The reader is given the board
+    // again once the shortcut is done, and says it with its help in the new language.
+    m_fokus_gehabt = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_brett.hasFocus()) return;
+        QAccessibleEvent Fokus(&m_brett, QAccessible::Focus);
+        QAccessible::updateAccessibility(&Fokus);
+    });
 }
 
 void Tastaturbedienung::Tipptext_setzen(const QString& Text) {
@@ -173,6 +186,7 @@ bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
             return Taste(k->key());
         }
         case QEvent::FocusIn:
+            m_fokus_gehabt = true;
             // The board itself takes the reader's focus, named by the cursor's cell; the focus
             // goes on to a cell with the first move. Handing it on at once would give the reader
             // two objects for one key, and it says the one or the other or both.
@@ -181,7 +195,7 @@ bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
         case QEvent::FocusOut:
             Auflage_auffrischen();
             // The help was read with the first focus; from now on H says it.
-            if (!std::exchange(m_hilfe_gehoert, true)) Zugang_auffrischen();
+            if (m_fokus_gehabt && !std::exchange(m_hilfe_gehoert, true)) Zugang_auffrischen();
             break;
         case QEvent::Paint:
             // Every stone drawn repaints the board: what lies under the cursor may have changed.
