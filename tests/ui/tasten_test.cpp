@@ -156,3 +156,20 @@ TEST_F(Tastenfenster, HilfeDesBrettsNenntDieMenuetasten) {
 }
 
 }  // namespace
+
+// The language switched while the board has the focus (its help heard long ago): the help is
+// said at once in the new language, as H says it; switched elsewhere, the board's next focus
+// carries it.
+TEST_F(Tastenfenster, HilfeNachDemSprachwechselAufDemBrett) {
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    F->Elemente().Bild->setFocus(Qt::TabFocusReason);
+    F->Elemente().cmd_Wuerfeln->setFocus(Qt::BacktabFocusReason);
+    F->Elemente().Bild->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(S(F->Elemente().Bild->accessibleDescription()), "") << "heard at the first focus";
+    F->Elemente().mnu_Sprache->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(S(F->Hilfen().Ansager().Gesagt()).find("Arrow keys choose a cell"), std::string::npos)
+        << S(F->Hilfen().Ansager().Gesagt());
+    EXPECT_EQ(S(F->Elemente().Bild->accessibleDescription()), "") << "said once, not again at Tab";
+}

@@ -38,18 +38,20 @@ void Tastaturbedienung::Auflage_auffrischen() {
 }
 
 void Tastaturbedienung::Neue_Sprache() {
-    m_hilfe_gehoert = false;
-    m_fokus_gehabt = false;
+    // On the board the help is said at once (below), elsewhere at the board's next focus.
+    const bool Auf_dem_Brett = m_brett.hasFocus();
+    m_hilfe_gehoert = Auf_dem_Brett;
+    m_fokus_gehabt = Auf_dem_Brett;
     Zugang_auffrischen();
-    if (!m_brett.hasFocus()) return;
-    // The switch came by a menu bar entry's shortcut, which took the reader's focus (and with it
-    // where-am-I) to that entry while the board kept the keyboard's. The reader is given the board
-    // again once the shortcut is done, and says it with its help in the new language.
-    m_fokus_gehabt = true;
+    if (!Auf_dem_Brett) return;
+    // Once the switch's shortcut is done. A reader says nothing for a focus it already has on
+    // the board, so the help is said as H says it; the focus is told again all the same, for a
+    // reader that the menu bar's shortcut took to its entry (where-am-I would name that entry).
     QTimer::singleShot(0, this, [this] {
         if (!m_brett.hasFocus()) return;
         QAccessibleEvent Fokus(&m_brett, QAccessible::Focus);
         QAccessible::updateAccessibility(&Fokus);
+        if (Bei_Ansage) Bei_Ansage(Q(Hilfetext::Brett_bedienen(m_tysk)));
     });
 }
 
