@@ -40,6 +40,8 @@ enum class Beschriftet {
     mnu_Zuruecknehmen,  // beyond the design: a stone taken back
     mnu_Rueckblick,     // beyond the design: the look back on a game
     frm_Rueckblick,
+    mnu_Tasten,  // beyond the design: the keys overview
+    frm_Tasten,
 };
 
 struct Beschriftung {
@@ -53,7 +55,7 @@ struct Beschriftung {
 };
 
 // clang-format off
-inline constexpr std::array<Beschriftung, 28> Beschriftungen{{
+inline constexpr std::array<Beschriftung, 30> Beschriftungen{{
     {Beschriftet::mnu_Spiel,         "&Spiel",              "&Spiel",              "&game"},
     {Beschriftet::mnu_neu,           "&neu",                "&neu",                "&new"},
     {Beschriftet::mnu_exit,          "&Beenden",            "&Beenden",            "&exit"},
@@ -82,12 +84,14 @@ inline constexpr std::array<Beschriftung, 28> Beschriftungen{{
     {Beschriftet::mnu_Zuruecknehmen, "&Zurücknehmen",       "&Zurücknehmen",       "&take back"},
     {Beschriftet::mnu_Rueckblick,    "&Rückblick",          "&Rückblick",          "&review"},
     {Beschriftet::frm_Rueckblick,    "Rückblick",           "Rückblick",           "review"},
+    {Beschriftet::mnu_Tasten,        "T&asten",             "T&asten",             "&keys"},
+    {Beschriftet::frm_Tasten,        "Tasten",              "Tasten",              "keys"},
 }};
 // clang-format on
 
 // The table holds every control once, in the order of Beschriftet (the last one last).
 static_assert(Beschriftungen.size() ==
-              static_cast<std::size_t>(Beschriftet::frm_Rueckblick) + 1);
+              static_cast<std::size_t>(Beschriftet::frm_Tasten) + 1);
 static_assert([] {
     for (std::size_t i = 0; i < Beschriftungen.size(); ++i)
         if (Beschriftungen[i].Ziel != static_cast<Beschriftet>(i)) return false;

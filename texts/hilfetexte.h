@@ -13,7 +13,7 @@ inline constexpr Zweisprachig Feld{"Zeile %1, Spalte %2", "row %1, column %2"};
 inline constexpr Zweisprachig Leer{"leer", "empty"};
 inline constexpr Zweisprachig Roter_Stein{"roter Stein", "red stone"};
 inline constexpr Zweisprachig Blauer_Stein{"blauer Stein", "blue stone"};
-inline constexpr Zweisprachig Brett_bedienen{"Pfeiltasten wählen ein Feld, Pos1 und Ende das erste und das letzte, auf das ein Stein darf, N das nächste. Eingabe oder Leertaste setzt den Stein. Z sagt die Zeile, S die Spalte, H diese Hilfe.", "Arrow keys choose a cell, Home and End the first and the last one a stone may take, N the next one. Enter or Space sets the stone. R reads the row, C the column, H this help."};
+inline constexpr Zweisprachig Brett_bedienen{"Pfeiltasten wählen ein Feld, Pos1 und Ende das erste und das letzte, auf das ein Stein darf, N das nächste. Eingabe oder Leertaste setzt den Stein. Z sagt die Zeile, S die Spalte, H diese Hilfe. Strg+H gibt einen Tipp, Strg+Z nimmt den letzten Stein zurück, F1 zeigt alle Tasten.", "Arrow keys choose a cell, Home and End the first and the last one a stone may take, N the next one. Enter or Space sets the stone. R reads the row, C the column, H this help. Ctrl+H gives a hint, Ctrl+Z takes back the last stone, F1 shows every key."};
 // A row or a column of the board in one sentence, for the keys of keyboard play.
 inline constexpr Zweisprachig Zeile_ueberblick{"Zeile %1, %2", "row %1, %2"};
 inline constexpr Zweisprachig Spalte_ueberblick{"Spalte %1, %2", "column %1, %2"};

@@ -51,7 +51,8 @@ TEST_F(Hauptfenster, MenueleisteMitZugriffsbuchstaben) {
     EXPECT_EQ(S(F->Elemente().mnu_exit->text()), "&Beenden");
     EXPECT_EQ(F->Elemente().mnu_Optionen->actions(),
               (QList<QAction*>{F->Elemente().mnu_Statistik, F->Elemente().mnu_Tipp,
-                               F->Elemente().mnu_Zuruecknehmen, F->Elemente().mnu_Rueckblick}));
+                               F->Elemente().mnu_Zuruecknehmen, F->Elemente().mnu_Rueckblick,
+                               F->Elemente().mnu_Tasten}));
     EXPECT_EQ(S(F->Elemente().mnu_Statistik->text()), "&Statistik");
     EXPECT_EQ(S(F->Elemente().cmd_Wuerfeln->text()), "Würfeln");
     EXPECT_TRUE(F->Elemente().mnu_Geld->isEnabled());

@@ -24,6 +24,7 @@
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
+#include "ui/windows/frm_tasten.h"
 #include "ui/windows/frm_zelk.h"
 
 namespace {
@@ -55,9 +56,9 @@ TEST_F(Sprache, ErsteUmschaltungLegtDieFensterVerborgenInFesterFolgeAn) {
     EXPECT_EQ(Folge, (std::vector<QWidget*>{
                          F.get(), &F->Fenster().Statistikfenster(), &F->Fenster().Regelfenster(),
                          &F->Fenster().Zelkfenster(), &F->Fenster().Geldfenster(),
-                         &F->Fenster().Rueckblickfenster()}))
-        << "statistics, rules, dice information, money, the look back; the money rules are not "
-           "created";
+                         &F->Fenster().Rueckblickfenster(), &F->Fenster().Tastenfenster()}))
+        << "statistics, rules, dice information, money, the look back, the keys; the money rules "
+           "are not created";
     for (QWidget* w : Folge)
         if (w != F.get()) {
             EXPECT_FALSE(w->isVisible()) << S(w->windowTitle());

@@ -341,7 +341,8 @@ TEST_F(Tastatur, VorleseTexteInBeidenSprachen) {
               "Throws the three dice. Then you set two stones.");
     EXPECT_EQ(Beschreibung(F->Elemente().lbl_Meldungen), "What to do next, or how the game ended");
     EXPECT_EQ(Beschreibung(F->Elemente().lbl_Zug), "Which of the two stones is due");
-    EXPECT_NE(Beschreibung(F->Elemente().Bild).find("Arrow keys"), std::string::npos);
+    // Switched on the board, the help is said at once rather than kept for the next focus.
+    EXPECT_NE(S(F->Hilfen().Ansager().Gesagt()).find("Arrow keys"), std::string::npos);
     F->Elemente().mnu_Sprache->trigger();
     EXPECT_EQ(Beschreibung(F->Elemente().cmd_Wuerfeln),
               "Wirft die drei Würfel. Danach setzen Sie zwei Steine.");

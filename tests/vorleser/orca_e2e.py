@@ -347,7 +347,8 @@ class Spieler:
             ohne_satzzeichen([m.string] + self.s.bis_ruhe(), "Rückblick, " + taste)
         self.schritt("Escape", T["knopf"], "Rückblick geschlossen")
 
-    def ein_spiel(self):
+    def ein_spiel(self, hilfe_beim_ersten_tab=True):
+        """hilfe_beim_ersten_tab: whether the board's help is still due at its first Tab."""
         T = self.T
         ende = None
         zuege = 0
@@ -378,7 +379,7 @@ class Spieler:
                 fehler("beim Tab nicht zuerst die Zelle: %r" % m.string)
             zeile, spalte = int(m[1]), int(m[2])
             hilfe = [z for z in self.s.bis_ruhe() if re.search(T["hilfe"], z)]
-            if bool(hilfe) != (wurf == 0):
+            if bool(hilfe) != (wurf == 0 and hilfe_beim_ersten_tab):
                 fehler("Hilfe beim %d. Tab: %s" % (wurf + 1, hilfe))
             if wurf == 0:
                 # The letters: the row and the column in one sentence, the help again.
@@ -437,6 +438,38 @@ class Spieler:
         if len(re.findall(T["ende"], " ".join([ende]))) != 1:
             fehler("das Ende mehr als einmal: %r" % ende)
         return ende
+
+
+def tastenuebersicht(s):
+    """The keys overview, by F1: its title as it opens, then line by line a key and what it
+    does. Ends on the throw button."""
+    sp = Spieler(s, DEUTSCH)
+    sp.schritt("F1", r"^Tasten", "Tastenübersicht")
+    m = sp.gesagt_nach("Down", r"^Würfeln, Leertaste, wirft|^Klick auf ein Feld, setzt",
+                       "Tastenübersicht, eine Zeile")
+    ohne_satzzeichen([m.string] + s.bis_ruhe(), "Tastenübersicht")
+    sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
+
+
+def sprache_auf_dem_brett(s):
+    """The language switched (Alt+E) while the board has the focus: the reader is given the board
+    back at once with its help in English, where-am-I names the cell and not the menu entry, and
+    the help is not lost to a Shift+Tab and Tab that follow. Ends on the throw button."""
+    de, en = Spieler(s, DEUTSCH), Spieler(s, ENGLISCH)
+    de.gesagt_nach("Tab", ZELLE, "Brett mit Tab vor dem Sprachwechsel")
+    s.bis_ruhe()
+    de.gesagt_nach("alt+e", ENGLISCH["hilfe"], "die Hilfe des Bretts nach Alt+E")
+    gehoert = [s.gesagt()[s.gelesen - 1]] + s.bis_ruhe()
+    print("nach Alt+E auf dem Brett:", gehoert, flush=True)
+    if any(re.search(r"^german|Alt plus", z) for z in gehoert):
+        fehler("nach Alt+E bleibt der Fokus auf dem Menü: %s" % gehoert)
+    m = en.gesagt_nach("KP_Enter", ZELLE + "|german|Alt plus", "wo bin ich nach Alt+E")
+    if not re.match(ZELLE, m[0]):
+        fehler("wo bin ich nach Alt+E: %r statt der Zelle" % m.string)
+    s.bis_ruhe()
+    en.gesagt_nach("Right", ZELLE, "Zelle nach Alt+E")
+    s.bis_ruhe()
+    en.schritt("shift+Tab", ENGLISCH["knopf"], "zurück auf Throw Dice")
 
 
 DEUTSCH = {
@@ -573,6 +606,8 @@ def main():
         sp.schritt("Down", r"Die Tessim'schen Würfel", "erste Textzeile beim zweiten Zeigen")
         sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
 
+        tastenuebersicht(s)
+
         # The rules: every showing begins with the text's first words, also after the caret
         # was left further on.
         for mal in (1, 2):
@@ -624,13 +659,10 @@ def main():
         # The game just played, looked back on from the menu.
         sp.rueckblick()
 
-        # In English: a whole game again.
-        sp.gesagt_nach("alt+e", r"Play dice|^Würfeln", "englisch")
-        gehoert = s.bis_ruhe()
-        if any(re.search(r"^german|Alt plus", z) for z in gehoert):
-            fehler("nach Alt+E bleibt der Fokus auf dem Menü: %s" % gehoert)
+        # In English, switched on the board: a whole game again, the help heard already.
+        sprache_auf_dem_brett(s)
         en = Spieler(s, ENGLISCH)
-        ende = en.ein_spiel()
+        ende = en.ein_spiel(hilfe_beim_ersten_tab=False)
         m = s.hoeren(ENGLISCH["statistik"], "statistics")
         if m[4] != "1":
             fehler("statistics: %r" % m[0])

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/fensterbestand.h"
 
+#include <QMenuBar>
 #include <utility>
 
 #include "sitzung/sitzung.h"
@@ -9,6 +10,7 @@
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
+#include "ui/windows/frm_tasten.h"
 #include "ui/windows/frm_zelk.h"
 
 Fensterbestand::Fensterbestand(QWidget& Hauptfenster, Sitzung& Lauf, Hinweis Hinweis_zeigen)
@@ -55,6 +57,19 @@ frm_Rueckblick& Fensterbestand::Rueckblickfenster() {
         return new frm_Rueckblick(&m_haupt, m_lauf.Tysk(),
                                   [&Lauf]() -> const Spielverlauf& { return Lauf.Rueckblick(); });
     });
+}
+
+frm_Tasten& Fensterbestand::Tastenfenster() {
+    return Holen(m_tasten, [this] {
+        // The keys it lists are the main window's menus' own.
+        const QMenuBar* Menues =
+            m_haupt.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        return new frm_Tasten(&m_haupt, *Menues, m_lauf.Tysk());
+    });
+}
+
+frm_Tasten* Fensterbestand::Tastenfenster_falls_da() const {
+    return m_tasten;
 }
 
 frm_Rueckblick* Fensterbestand::Rueckblickfenster_falls_da() const {

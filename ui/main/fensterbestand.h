@@ -17,6 +17,7 @@ class frm_GeldRegeln;
 class frm_Regeln;
 class frm_Rueckblick;
 class frm_Statistik;
+class frm_Tasten;
 class frm_Zelk;
 
 class Fensterbestand {
@@ -33,11 +34,13 @@ public:
     frm_Regeln& Regelfenster();
     frm_Zelk& Zelkfenster();
     frm_Rueckblick& Rueckblickfenster();
+    frm_Tasten& Tastenfenster();
 
     // Those made so far; none when it was not needed yet.
     frm_Geld* Geldfenster_falls_da() const;
     frm_GeldRegeln* Geldregelfenster_falls_da() const;
     frm_Rueckblick* Rueckblickfenster_falls_da() const;
+    frm_Tasten* Tastenfenster_falls_da() const;
 
     const std::vector<QPointer<QWidget>>& Fensterliste() const { return m_fenster; }
     // Closes them all, the last made first.
@@ -67,5 +70,6 @@ private:
     QPointer<frm_Regeln> m_regeln;
     QPointer<frm_Zelk> m_zelk;
     QPointer<frm_Rueckblick> m_rueckblick;
+    QPointer<frm_Tasten> m_tasten;
     bool m_einsatz_frei = true;
 };

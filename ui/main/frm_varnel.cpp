@@ -25,6 +25,7 @@
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
+#include "ui/windows/frm_tasten.h"
 #include "ui/windows/frm_zelk.h"
 
 namespace {
@@ -115,6 +116,8 @@ void frm_Varnel::Anschliessen() {
     Bei(E.mnu_TessimWuerfel, &frm_Varnel::mnu_TessimWuerfel_Click);
     Bei(E.mnu_Geld, &frm_Varnel::mnu_Geld_Click);
     Bei(E.mnu_Sprache, &frm_Varnel::mnu_Sprache_Click);
+    connect(E.mnu_Tasten, &QAction::triggered, this,
+            [this] { m_bestand.Tastenfenster().Zeigen(); });
 
     // Presses that the controls on the surface pass on arrive here too: the board and the
     // button keep theirs, the labels are made to keep theirs.

@@ -86,6 +86,8 @@ void Steuerelemente_anlegen(QMainWindow& Fenster, Hauptsteuerelemente& E) {
     E.mnu_Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     E.mnu_Zuruecknehmen->setEnabled(false);
     E.mnu_Rueckblick = E.mnu_Optionen->addAction(Entwurf(Beschriftet::mnu_Rueckblick));
+    E.mnu_Tasten = E.mnu_Optionen->addAction(Entwurf(Beschriftet::mnu_Tasten));
+    E.mnu_Tasten->setShortcut(QKeySequence(Qt::Key_F1));
     E.mnu_Regeln = Leiste->addAction(Entwurf(Beschriftet::mnu_Regeln));
     E.mnu_TessimWuerfel = Leiste->addAction(Entwurf(Beschriftet::mnu_TessimWuerfel));
     E.mnu_Geld = Leiste->addAction(Entwurf(Beschriftet::mnu_Geld));

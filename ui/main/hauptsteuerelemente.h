@@ -32,6 +32,7 @@ struct Hauptsteuerelemente {
     QAction* mnu_Tipp = nullptr;           // Ctrl+H
     QAction* mnu_Zuruecknehmen = nullptr;  // Ctrl+Z
     QAction* mnu_Rueckblick = nullptr;
+    QAction* mnu_Tasten = nullptr;  // F1
 };
 
 // The client area's surface and the board on it, made first: the board's view and the dice

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/sprachumschaltung.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -19,6 +22,7 @@
 #include "ui/windows/frm_regeln.h"
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/frm_statistik.h"
+#include "ui/windows/frm_tasten.h"
 #include "ui/windows/frm_zelk.h"
 
 namespace {
@@ -75,6 +79,8 @@ Beschriftungsziel Ziel(const Hauptsteuerelemente& F, Fensterbestand& W, Beschrif
     case Beschriftet::mnu_Zuruecknehmen: return Text_von(F.mnu_Zuruecknehmen);
     case Beschriftet::mnu_Rueckblick: return Text_von(F.mnu_Rueckblick);
     case Beschriftet::frm_Rueckblick: return Titel_von(&W.Rueckblickfenster());
+    case Beschriftet::mnu_Tasten: return Text_von(F.mnu_Tasten);
+    case Beschriftet::frm_Tasten: return Titel_von(&W.Tastenfenster());
     }
     return {};
 }
@@ -96,6 +102,17 @@ void Sprachumschaltung::Umschalten() {
     // new language at once.
     frm_GeldRegeln* Geldregeln = m_bestand.Geldregelfenster_falls_da();
     if (Geldregeln && Geldregeln->isVisible()) Geldregeln->Flaeche->Auffrischen();
+    frm_Tasten* Tasten = m_bestand.Tastenfenster_falls_da();
+    if (Tasten && Tasten->isVisible()) Tasten->Flaeche->Auffrischen();
     m_hilfen.Zugang_beschriften();
     m_lauf.Neues_Spiel();
+    // The switch came by a menu bar entry's shortcut, which took the reader's focus to that
+    // entry; the control that kept the keyboard's is given back to the reader once the shortcut
+    // is done (the board does this itself, with its help).
+    QTimer::singleShot(0, E.cmd_Wuerfeln, [Bild = E.Bild] {
+        QWidget* Fokus = QApplication::focusWidget();
+        if (Fokus == nullptr || Fokus == Bild || Fokus->window() != Bild->window()) return;
+        QAccessibleEvent Ereignis(Fokus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&Ereignis);
+    });
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/tastatur.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -37,8 +39,21 @@ void Tastaturbedienung::Auflage_auffrischen() {
 }
 
 void Tastaturbedienung::Neue_Sprache() {
-    m_hilfe_gehoert = false;
+    // On the board the help is said at once (below), elsewhere at the board's next focus.
+    const bool Auf_dem_Brett = m_brett.hasFocus();
+    m_hilfe_gehoert = Auf_dem_Brett;
+    m_fokus_gehabt = Auf_dem_Brett;
     Zugang_auffrischen();
+    if (!Auf_dem_Brett) return;
+    // Once the switch's shortcut is done. A reader says nothing for a focus it already has on
+    // the board, so the help is said as H says it; the focus is told again all the same, for a
+    // reader that the menu bar's shortcut took to its entry (where-am-I would name that entry).
+    QTimer::singleShot(0, this, [this] {
+        if (!m_brett.hasFocus()) return;
+        QAccessibleEvent Fokus(&m_brett, QAccessible::Focus);
+        QAccessible::updateAccessibility(&Fokus);
+        if (Bei_Ansage) Bei_Ansage(Q(Hilfetext::Brett_bedienen(m_tysk)));
+    });
 }
 
 void Tastaturbedienung::Tipptext_setzen(const QString& Text) {
@@ -177,6 +192,7 @@ bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
             return Taste(k->key());
         }
         case QEvent::FocusIn:
+            m_fokus_gehabt = true;
             // The board itself takes the reader's focus, named by the cursor's cell; the focus
             // goes on to a cell with the first move. Handing it on at once would give the reader
             // two objects for one key, and it says the one or the other or both.
@@ -185,7 +201,7 @@ bool Tastaturbedienung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
         case QEvent::FocusOut:
             Auflage_auffrischen();
             // The help was read with the first focus; from now on H says it.
-            if (!std::exchange(m_hilfe_gehoert, true)) Zugang_auffrischen();
+            if (m_fokus_gehabt && !std::exchange(m_hilfe_gehoert, true)) Zugang_auffrischen();
             break;
         case QEvent::Paint:
             // Every stone drawn repaints the board: what lies under the cursor may have changed.

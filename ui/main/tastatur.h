@@ -9,8 +9,8 @@
 // next one after the cursor, and Enter or Space hands the cursor's cell to the same handler as a
 // mouse press. Plain letters, which a screen reader leaves to the program, say the cursor's row
 // (Z or R) or column (S or C) in one sentence, and the board's help (H). The help is the board's
-// description until the board has had the focus once (in each language); after that only H says
-// it, not every Tab.
+// description until the board has had the focus once (in each language, a focus it keeps across
+// the switch counting anew); after that only H says it, not every Tab.
 
 #include <QObject>
 #include <QString>
@@ -41,7 +41,8 @@ public:
     // The board's accessible name (the cursor's cell and what lies there) and description (how
     // to play it, and the hint while one is shown), in the current language.
     void Zugang_auffrischen();
-    // In a new language the help is read once more, at the board's next focus.
+    // In a new language the help is read once more: at once when the board has the focus (the
+    // reader is told of the focus again), else at the board's next focus.
     void Neue_Sprache();
     void Tipptext_setzen(const QString& Text);
 
@@ -64,4 +65,5 @@ private:
     Zelle m_feld{Brettgroesse, (Brettgroesse + 1) / 2};  // the base line's middle
     QString m_tipptext;
     bool m_hilfe_gehoert = false;  // the board has had the focus once
+    bool m_fokus_gehabt = false;   // ... since the help was last reset
 };
