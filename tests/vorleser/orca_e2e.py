@@ -527,7 +527,6 @@ def main():
         s.aufbauen()
         # The game first, with no reader and no accessibility bus; the reader after it.
         s.spiel_starten()
-        time.sleep(0)  # (the window is mapped: spiel_starten waited for it)
         s.orca_starten()
         s.neu()
         s.aktivieren()
