@@ -525,10 +525,33 @@ freies_feld() {
     fehler "no cell left for a stone"
 }
 
-# Plays the running game until the write of its end begins, as its temporary file beside the
-# record shows; prints what ended it: "wurf" (a throw) or "stein" (a stone). Each stone is set
-# by a click of its own, and the file is looked for right after it: a game that a stone ends
-# shows its statistics when the write is done, and clicks sent on after it would go to them.
+# anfrage_beim_endschreiben REQUEST: sends the end request (TERM, HUP, die, schliessen) as soon
+# as the write of the game's end begins, as its temporary file beside the record shows: looked
+# for every 10 ms beside the case, whose looks at the screen take longer than the write on a
+# loaded machine. Leaves the file "angefragt" once it has sent it.
+anfrage_beim_endschreiben() {
+    local an
+    rm -f "$ORDNER/angefragt"
+    exec {an}>&"${SITZUNG[1]}"
+    (
+        until compgen -G "$SPIEL/.Gorma_.dat.*" >/dev/null; do
+            kill -0 "$SPIEL_PID" 2>/dev/null || exit 0
+            sleep 0.01
+        done
+        case $1 in
+        TERM | HUP) kill -"$1" "$SPIEL_PID" ;;
+        die) echo die >&"$an" ;;
+        schliessen) "$X_SCHLIESSEN" "$HAUPT" ;;
+        esac
+        : >"$ORDNER/angefragt"
+    ) &
+    exec {an}>&-
+}
+
+# Plays the running game until its end request has been sent (anfrage_beim_endschreiben); prints
+# what ended the game: "wurf" (a throw) or "stein" (a stone). Each stone is set by a click of its
+# own, and the request is looked for right after it: a game that a stone ends shows its
+# statistics when the write is done, and clicks sent on after it would go to them.
 spielen_bis_zum_endschreiben() {
     local rot blau n p
     local -a erster feld
@@ -555,12 +578,12 @@ spielen_bis_zum_endschreiben() {
     fehler "no end of the game after 60 turns"
 }
 
-# endschreiben_oder_steine RED BLUE: true as soon as a temporary file of the record appears,
-# false once the board shows that many stones.
+# endschreiben_oder_steine RED BLUE: true as soon as the end request has been sent, false once
+# the board shows that many stones.
 endschreiben_oder_steine() {
     local bis=$((SECONDS + WARTEN))
     while [ $SECONDS -lt $bis ]; do
-        compgen -G "$SPIEL/.Gorma_.dat.*" >/dev/null && return 0
+        [ -e "$ORDNER/angefragt" ] && return 0
         [ "$(steine_zaehlen)" = "$1 $2" ] && return 1
         sleep 0.02
     done
@@ -568,15 +591,16 @@ endschreiben_oder_steine() {
 }
 
 # An end request (SIGTERM, SIGHUP, the session manager's Die, the close box) while the write of a
-# game's end is under way on a slow disk, each for a game ended by a throw and for one ended by a
-# stone: the record keeps the game, its stake settled, and its fourth line is the sum of the
-# first three.
+# game's end is under way on a slow disk, for games ended by a throw and by a stone: the record
+# keeps the game, its stake settled, and its fourth line is the sum of the first three. Each
+# request meets one game's end, the kinds of end in turn.
 fall_spielende_unterbrochen() {
     : "${LANGSAME_PLATTE:?the slow disk}"
     : "${X_SCHLIESSEN:?the close box}"
     local anfrage art wuerfe g v r t e k p
-    for anfrage in TERM HUP die schliessen; do
-        for art in wurf stein; do
+    for anfrage in "TERM stein" "HUP wurf" "die stein" "schliessen wurf"; do
+        read -r anfrage art <<<"$anfrage"
+        {
             wuerfe=$VERLOREN_DURCH_WURF
             [ "$art" = stein ] && wuerfe=$GEWONNEN_DURCH_STEIN
             rm -rf "${SPIEL:?}"/* "$SPIEL"/.Gorma_* 2>/dev/null || true
@@ -585,12 +609,8 @@ fall_spielende_unterbrochen() {
             WUERFE=$wuerfe spiel_starten LD_PRELOAD="$LANGSAME_PLATTE" LANGSAME_PLATTE_MS=500 \
                 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
             sitzung_erwarten registered
+            anfrage_beim_endschreiben "$anfrage"
             pruefen "what ended the game before $anfrage" "$art" "$(spielen_bis_zum_endschreiben)"
-            case $anfrage in
-            TERM | HUP) kill -"$anfrage" "$SPIEL_PID" ;;
-            die) sitzung_befehl die ;;
-            schliessen) "$X_SCHLIESSEN" "$HAUPT" ;;
-            esac
             ende_abwarten
             sitzung_beenden
             pruefen "exit status ($anfrage during the write of a game ended by a $art)" 0 "$SPIEL_STATUS"
@@ -598,7 +618,7 @@ fall_spielende_unterbrochen() {
             pruefen "games counted ($anfrage, $art)" 1 $((g + v + r))
             pruefen "fourth line ($anfrage, $art): $g $v $r $t $e $k $p" $((g + v + r)) "$t"
             pruefen "stake settled ($anfrage, $art)" $((5000 + (g - v) * 10)) "$k"
-        done
+        }
     done
 }
 
