@@ -600,25 +600,23 @@ fall_spielende_unterbrochen() {
     local anfrage art wuerfe g v r t e k p
     for anfrage in "TERM stein" "HUP wurf" "die stein" "schliessen wurf"; do
         read -r anfrage art <<<"$anfrage"
-        {
-            wuerfe=$VERLOREN_DURCH_WURF
-            [ "$art" = stein ] && wuerfe=$GEWONNEN_DURCH_STEIN
-            rm -rf "${SPIEL:?}"/* "$SPIEL"/.Gorma_* 2>/dev/null || true
-            printf '0\r\n0\r\n0\r\n0\r\n10\r\n5000\r\n0\r\n' >"$SPIEL/Gorma_.dat"
-            sitzung_starten
-            WUERFE=$wuerfe spiel_starten LD_PRELOAD="$LANGSAME_PLATTE" LANGSAME_PLATTE_MS=500 \
-                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-            sitzung_erwarten registered
-            anfrage_beim_endschreiben "$anfrage"
-            pruefen "what ended the game before $anfrage" "$art" "$(spielen_bis_zum_endschreiben)"
-            ende_abwarten
-            sitzung_beenden
-            pruefen "exit status ($anfrage during the write of a game ended by a $art)" 0 "$SPIEL_STATUS"
-            read -r g v r t e k p <<<"$(datensatz)"
-            pruefen "games counted ($anfrage, $art)" 1 $((g + v + r))
-            pruefen "fourth line ($anfrage, $art): $g $v $r $t $e $k $p" $((g + v + r)) "$t"
-            pruefen "stake settled ($anfrage, $art)" $((5000 + (g - v) * 10)) "$k"
-        }
+        wuerfe=$VERLOREN_DURCH_WURF
+        [ "$art" = stein ] && wuerfe=$GEWONNEN_DURCH_STEIN
+        rm -rf "${SPIEL:?}"/* "$SPIEL"/.Gorma_* 2>/dev/null || true
+        printf '0\r\n0\r\n0\r\n0\r\n10\r\n5000\r\n0\r\n' >"$SPIEL/Gorma_.dat"
+        sitzung_starten
+        WUERFE=$wuerfe spiel_starten LD_PRELOAD="$LANGSAME_PLATTE" LANGSAME_PLATTE_MS=500 \
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+        sitzung_erwarten registered
+        anfrage_beim_endschreiben "$anfrage"
+        pruefen "what ended the game before $anfrage" "$art" "$(spielen_bis_zum_endschreiben)"
+        ende_abwarten
+        sitzung_beenden
+        pruefen "exit status ($anfrage during the write of a game ended by a $art)" 0 "$SPIEL_STATUS"
+        read -r g v r t e k p <<<"$(datensatz)"
+        pruefen "games counted ($anfrage, $art)" 1 $((g + v + r))
+        pruefen "fourth line ($anfrage, $art): $g $v $r $t $e $k $p" $((g + v + r)) "$t"
+        pruefen "stake settled ($anfrage, $art)" $((5000 + (g - v) * 10)) "$k"
     done
 }
 
