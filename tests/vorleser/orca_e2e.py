@@ -21,6 +21,10 @@ import time
 import wave
 
 GRENZE = 60.0  # seconds to wait for one thing to be said, on a loaded machine
+# The throws the game begins with (--dice): the German game lost by its second throw, which sets
+# the fourth blue stone of the base line; the English one won by the first stone after its fifth,
+# the fifth red one in column 1; as the player below plays (Home, on the first throw N).
+WUERFE = "786 654 898 852 953 779 534"
 RUHE = 1.5  # seconds without a new utterance after which nothing more is coming
 # Keys that may be pressed again when nothing at all was said after them (a second press moves
 # nowhere else), and how long the silence lasts before they are.
@@ -118,7 +122,7 @@ class Sitzung:
 
     def spiel_starten(self):
         umgebung = dict(self.umgebung, QT_QPA_PLATFORM="xcb")
-        self.spiel = self.starten([self.programm], env=umgebung,
+        self.spiel = self.starten([self.programm, "--dice", WUERFE], env=umgebung,
                                   cwd=os.path.join(self.ordner, "spiel"), stderr=None)
         self.fenster = self.warten_auf(lambda: self.fenster_suchen("^Varnel$"), "Spielfenster")
 
@@ -209,6 +213,26 @@ class Sitzung:
                % (was or muster, muster, self.gesagt()[self.gelesen:][-15:],
                   "\n" + mehr() if mehr else ""))
 
+    def bis_gesagt(self, *muster, was=None):
+        """Waits until each pattern has been said, one after the other, since the last call;
+        returns all that was said up to the last of them, and goes on from there. The words a
+        step is known to end with stand for its end: what comes after them belongs to the next
+        step. (Only to hear that nothing more is said, wait for silence: bis_ruhe.)"""
+        anfang = self.gelesen
+        for m in muster:
+            self.hoeren(m, was)
+        return self.gesagt()[anfang:self.gelesen]
+
+    def naechstes(self):
+        """What is said next, once something is; nothing when all stays quiet (bis_ruhe). Goes
+        on after it."""
+        if not self.etwas_gesagt(GRENZE if RUHE > GRENZE else RUHE):
+            return []
+        alles = self.gesagt()
+        neu = alles[self.gelesen:]
+        self.gelesen = len(alles)
+        return neu
+
     def etwas_gesagt(self, frist):
         """Whether anything at all is said within frist seconds since the last call."""
         ende = time.time() + frist
@@ -274,10 +298,14 @@ class Spieler:
         m = self.s.hoeren(muster, was)
         return m
 
-    def schritt(self, taste, muster, was):
-        """A key, its answer, and what followed it until all is quiet."""
+    def schritt(self, taste, muster, was, danach=None):
+        """A key, its answer, and what followed it: the words given in danach, one after the
+        other (none: nothing follows), else all until it is quiet."""
         m = self.gesagt_nach(taste, muster, was)
-        self.s.bis_ruhe()
+        if danach is None:
+            self.s.bis_ruhe()
+        else:
+            self.s.bis_gesagt(*danach, was=was)
         return m
 
     def nur_die_zelle(self, taste, zeile, spalte):
@@ -297,7 +325,6 @@ class Spieler:
         m = self.gesagt_nach("KP_Enter", ZELLE, "wo bin ich")
         if (int(m[1]), int(m[2])) != zelle:
             fehler("wo bin ich: %s statt Zeile %d, Spalte %d" % ((m[0],) + zelle))
-        self.s.bis_ruhe()
         # The status-bar command (Orca+Enter on the keypad, twice): both status lines and the
         # last throw.
         # (Said in more than one piece: the speech server splits a text at its own places.)
@@ -316,7 +343,8 @@ class Spieler:
         (keypad 9), until each pattern has been heard."""
         self.s.neu()
         self.s.taste("Insert+KP_Home")
-        gehoert = self.s.bis_ruhe()
+        # Each line as soon as it is said; a key at the edge says nothing.
+        gehoert = self.s.naechstes()
 
         def fehlt():
             return [m for m in muster if not any(re.search(m, z) for z in gehoert)]
@@ -324,7 +352,7 @@ class Spieler:
             if not fehlt():
                 break
             self.s.taste("KP_Page_Up")
-            gehoert += self.s.bis_ruhe()
+            gehoert += self.s.naechstes()
         if fehlt():
             fehler("%s, flache Ansicht ohne %s: %s" % (was, fehlt(), gehoert))
         print("flache Ansicht, %s:" % was,
@@ -368,10 +396,9 @@ class Spieler:
                 fehler("die Statuszeilen laufen in den Wurf: %s" % ([text] + rest))
             if wurf == 0:
                 # A throw pressed while stones are due throws nothing; it says what is due.
-                self.schritt("space", T["faellig"], "Würfeln mit fälligen Steinen")
+                self.schritt("space", T["faellig"], "Würfeln mit fälligen Steinen", danach=())
                 # The stake is locked during a game: its menu entry says so.
                 self.gesagt_nach(T["geld_taste"], T["gesperrt"], "gesperrtes Geldmenü")
-                self.s.bis_ruhe()
 
             # Tab into the board: the cursor's cell first; its help only the first time.
             m = self.gesagt_nach("Tab", r"%s" % ZELLE, "Brett mit Tab")
@@ -383,8 +410,10 @@ class Spieler:
                 fehler("Hilfe beim %d. Tab: %s" % (wurf + 1, hilfe))
             if wurf == 0:
                 # The letters: the row and the column in one sentence, the help again.
-                for taste in ("zeile", "spalte", "hilfe"):
-                    self.schritt(T[taste + "_taste"], T[taste], "Taste für " + taste)
+                for taste in ("zeile", "spalte"):
+                    self.schritt(T[taste + "_taste"], T[taste], "Taste für " + taste, danach=())
+                self.schritt(T["hilfe_taste"], T["hilfe"], "Taste für hilfe",
+                             danach=(T["hilfe_ende"],))
             # Up and down again: one cell each, never a row.
             oben = zeile - 1 if zeile > 1 else zeile + 1
             self.nur_die_zelle("Up" if oben < zeile else "Down", oben, spalte)
@@ -395,18 +424,15 @@ class Spieler:
                 m = self.gesagt_nach("ctrl+h", T["tipp"], "Tipp")
                 c = self.s.hoeren(T["chance"], "Gewinnchance")
                 ohne_satzzeichen([m.string, c.string], "Tipp")
-                self.s.bis_ruhe()
             zuege += 1
 
             for stein in (1, 2):
                 m = self.gesagt_nach("Home", r"^%s" % ZELLE, "Pos1")
                 ziel = (int(m[1]), int(m[2]))
-                self.s.bis_ruhe()
                 if wurf == 0 and stein == 2:
                     # N: the next cell a stone may take (said also when it is the same one).
                     m = self.gesagt_nach("n", r"^%s" % ZELLE, "nächstes freies Feld")
                     ziel = (int(m[1]), int(m[2]))
-                    self.s.bis_ruhe()
                 m = self.gesagt_nach("Return", T["gesetzt"] % ziel, "gesetzter Stein")
                 rest = [m.string] + self.s.bis_ruhe()
                 ohne_satzzeichen(rest, "Stein")
@@ -422,12 +448,13 @@ class Spieler:
                     self.nachlesen(ziel)
                     # A stone taken back is heard by its cell; the cursor stays on the freed
                     # cell, so Return sets the stone there again.
-                    self.schritt("ctrl+z", T["zurueck"] % ziel, "Zurücknehmen")
-                    self.schritt("Return", T["gesetzt"] % ziel, "der Stein wieder gesetzt")
+                    self.schritt("ctrl+z", T["zurueck"] % ziel, "Zurücknehmen",
+                                 danach=(T["ziehen"],))
+                    self.schritt("Return", T["gesetzt"] % ziel, "der Stein wieder gesetzt",
+                                 danach=(T["zweiter"],))
             if ende:
                 break
-            self.gesagt_nach("shift+Tab", T["knopf"], "zurück auf Würfeln")
-            self.s.bis_ruhe()
+            self.schritt("shift+Tab", T["knopf"], "zurück auf Würfeln", danach=(T["knopf_ende"],))
         if not ende:
             fehler("kein Spielende nach 80 Würfen")
         # What came after the end (the statistics) is looked at next.
@@ -475,6 +502,7 @@ def sprache_auf_dem_brett(s):
 DEUTSCH = {
     "stimme": "de",
     "knopf": r"^Würfeln",
+    "knopf_ende": r"^Danach setzen Sie zwei Steine$",
     "wurf": r"^Gewürfelt \d, \d, \d(, Spalte \d ist voll)*$",
     "wuerfeln": r"Würfeln Sie endlich",
     "ziehen": r"Sie müssen ziehen|Erster Zug",
@@ -493,6 +521,7 @@ DEUTSCH = {
     "faellig": r"^Erst setzen Sie zwei Steine, dann würfeln Sie$",
     "hilfe": r"^Pfeiltasten wählen ein Feld",
     "hilfe_taste": "h",
+    "hilfe_ende": r"^Z sagt die Zeile, S die Spalte, H diese Hilfe$",
     "zeile": r"^Zeile \d, (rot in Spalte|blau in Spalte|leer)",
     "zeile_taste": "z",
     "spalte": r"^Spalte \d, (von unten (rot|blau)|leer)",
@@ -509,6 +538,7 @@ DEUTSCH = {
 ENGLISCH = {
     "stimme": "de",  # the reader keeps the desktop's language
     "knopf": r"^Throw Dice",
+    "knopf_ende": r"^Then you set two stones$",
     "wurf": r"^Thrown \d, \d, \d(, column \d is full)*$",
     "wuerfeln": r"Play dice",
     "ziehen": r"Move your stones|first draw",
@@ -527,6 +557,7 @@ ENGLISCH = {
     "faellig": r"^Set your two stones first, then throw$",
     "hilfe": r"^Arrow keys choose a cell",
     "hilfe_taste": "h",
+    "hilfe_ende": r"^R reads the row, C the column, H this help$",
     "zeile": r"^row \d, (red in column|blue in column|empty)",
     "zeile_taste": "r",
     "spalte": r"^column \d, (from the bottom (red|blue)|empty)",
@@ -550,19 +581,18 @@ def main():
         s.aufbauen()
         # The game first, with no reader and no accessibility bus; the reader after it.
         s.spiel_starten()
-        time.sleep(0)  # (the window is mapped: spiel_starten waited for it)
         s.orca_starten()
         s.neu()
         s.aktivieren()
         s.hoeren(r"^Würfeln", "der Fokus auf Würfeln, mit dem Vorleser nach dem Spiel")
-        s.bis_ruhe()
+        s.bis_gesagt(DEUTSCH["knopf_ende"])
 
         # The money window: stake and credit when it opens, each change once.
         sp = Spieler(s, DEUTSCH)
         m = sp.gesagt_nach("alt+g", DEUTSCH["geld"], "Geldfenster")
         if m[0] != "Einsatz 0, Kredit 5000":
             fehler("Geldfenster: %r" % m[0])
-        gehoert = s.bis_ruhe()
+        gehoert = s.bis_gesagt(r"^Die rechte Maustaste oder die Minustaste senkt ihn um 10$")
         ohne_satzzeichen(gehoert, "Geldfenster")
         for taste, einsatz in (("space", 10), ("space", 20), ("minus", 10)):
             sp.gesagt_nach(taste, r"^Einsatz %d$" % einsatz, "Einsatz %d" % einsatz)
@@ -570,60 +600,63 @@ def main():
             if rest:
                 fehler("Einsatz mehrmals gesagt: %s" % rest)
         # The clear button: every press is heard, also with the stake already 0.
-        sp.schritt("Tab Tab", r"^Löschen", "Löschen im Geldfenster")
+        sp.schritt("Tab Tab", r"^Löschen", "Löschen im Geldfenster", danach=())
         for mal in (1, 2):
-            sp.schritt("space", r"^Einsatz 0$", "Löschen, %d. Druck" % mal)
-        sp.schritt("shift+Tab shift+Tab", r"^Klicken", "zurück auf Klicken")
-        sp.schritt("space", r"^Einsatz 10$", "Einsatz wieder 10")
+            sp.schritt("space", r"^Einsatz 0$", "Löschen, %d. Druck" % mal, danach=())
+        sp.schritt("shift+Tab shift+Tab", r"^Klicken", "zurück auf Klicken",
+                   danach=(r"^Die rechte Maustaste oder die Minustaste senkt ihn um 10$",))
+        sp.schritt("space", r"^Einsatz 10$", "Einsatz wieder 10", danach=())
         # Flat review of the money window reads both amounts.
         sp.flach_lesen([r"^10 Klicken", r"^5000\b"], "Geldfenster")
         # The money rules, from the money window's menu: read line by line and whole.
         sp.gesagt_nach("alt+s", r"^Nur wenn Sie|^Only, if you", "Geldregeln beim Öffnen")
-        s.bis_ruhe()
         sp.gesagt_nach("Down", r"\w", "Geldregeln, nächste Zeile")
-        s.bis_ruhe()
         m = sp.gesagt_nach("Escape", r"^Würfeln|^Tovi Win", "Geldregeln geschlossen")
-        s.bis_ruhe()
-        if m[0] != "Würfeln":
+        if m[0] == "Würfeln":
+            s.bis_gesagt(DEUTSCH["knopf_ende"])
+        else:
+            s.bis_ruhe()
             sp.gesagt_nach("Escape", r"^Würfeln", "zurück im Hauptfenster")
             s.bis_ruhe()
 
         # The dice information: its text read by arrows and by say-all.
-        sp.gesagt_nach("alt+t", r"Tessim'sche Würfel", "Würfelinformation")
-        s.bis_ruhe()
-        sp.gesagt_nach("Down", r"Die Tessim'schen Würfel", "erste Textzeile")
-        s.bis_ruhe()
+        text = (r"nur lesbar Text$",)
+        zurueck = (DEUTSCH["knopf_ende"],)
+        sp.schritt("alt+t", r"Tessim'sche Würfel", "Würfelinformation", danach=text)
+        sp.schritt("Down", r"Die Tessim'schen Würfel", "erste Textzeile", danach=())
         s.neu()
         s.taste("KP_Add")
         s.hoeren(r"\w{4,}", "Vorlesen des ganzen Textes")
-        gelesen = s.bis_ruhe()
+        # Up to the text's last words, the phone number.
+        gelesen = s.bis_gesagt(r"555.0147$", was="Vorlesen bis zum Ende")
         if len(gelesen) < 5:
             fehler("Vorlesen liest nur: %s" % gelesen)
-        sp.gesagt_nach("Escape", r"^Würfeln", "zurück im Hauptfenster")
-        s.bis_ruhe()
+        sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster", danach=zurueck)
         # Shown again after the say-all left the caret at the end: it starts at the top again.
-        sp.schritt("alt+t", r"Tessim'sche Würfel", "Würfelinformation, zweites Zeigen")
-        sp.schritt("Down", r"Die Tessim'schen Würfel", "erste Textzeile beim zweiten Zeigen")
-        sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
+        sp.schritt("alt+t", r"Tessim'sche Würfel", "Würfelinformation, zweites Zeigen", danach=text)
+        sp.schritt("Down", r"Die Tessim'schen Würfel", "erste Textzeile beim zweiten Zeigen",
+                   danach=())
+        sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster", danach=zurueck)
 
         tastenuebersicht(s)
 
         # The rules: every showing begins with the text's first words, also after the caret
         # was left further on.
         for mal in (1, 2):
-            sp.schritt("alt+r", r"^Varnel$", "Regeln, erste Worte beim %d. Zeigen" % mal)
-            sp.schritt("Down", r"Ihre Strategie", "Regeln, nächste Zeile")
-            sp.schritt("ctrl+End", r"\w", "Regeln, Ende")
-            sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
+            sp.schritt("alt+r", r"^Varnel$", "Regeln, erste Worte beim %d. Zeigen" % mal,
+                       danach=())
+            sp.schritt("Down", r"Ihre Strategie", "Regeln, nächste Zeile", danach=())
+            # The text ends with an empty line.
+            sp.schritt("ctrl+End", r"^leer$", "Regeln, Ende", danach=())
+            sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster", danach=zurueck)
 
         # The statistics from the menu, by its letters: the counts said as it opens.
-        sp.gesagt_nach("alt+o", DEUTSCH["optionen"], "Optionen-Menü")
-        s.bis_ruhe()
-        m = sp.gesagt_nach("s", DEUTSCH["statistik"], "Statistik aus dem Menü")
+        sp.schritt("alt+o", DEUTSCH["optionen"], "Optionen-Menü", danach=(r"^Statistik$",))
+        m = sp.schritt("s", DEUTSCH["statistik"], "Statistik aus dem Menü",
+                       danach=(r"^OK Druckknopf$",))
         if m[4] != "0":
             fehler("Statistik aus dem Menü: %r" % m[0])
-        s.bis_ruhe()
-        sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster")
+        sp.schritt("Escape", r"^Würfeln", "zurück im Hauptfenster", danach=zurueck)
 
         # A whole game, with the statistics after it.
         ende = sp.ein_spiel()

@@ -43,6 +43,7 @@ public:
     // Stops the valuing and waits for its thread.
     void Anhalten();
     bool Bewertet_gerade() const;
+    Rueckblickanalyse& Analyse() { return *m_analyse; }
 
     // The turn shown, from 0; -1 when there is none.
     int Gezeigte_Runde() const { return m_gezeigt; }
