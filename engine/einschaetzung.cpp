@@ -36,7 +36,8 @@ std::optional<Zugfolge> Zugfolge_von(const Spielzustand& Z, const Zug& z) {
     f.Rot = Z.Feld_Spieler.Bits();
     const Bitbrett Blau = Z.Feld_Wuerfel.Bits();
     Bitbrett Verboten = 0;
-    if (Z.Zweiter_Zug) Verboten = Verbotene_Nachbarn(Eins << Raster::Bit(Z.Zug1_Zeile, Z.Zug1_Spalte));
+    if (Z.Zweiter_Zug)
+        Verboten = Verbotene_Nachbarn(Eins << Raster::Bit(Z.Zug1_Zeile, Z.Zug1_Spalte));
     auto Setzen = [&](const Zelle& s) {
         if (s.Zeile < 1 || s.Zeile > Brettgroesse || s.Spalte < 1 || s.Spalte > Brettgroesse)
             return false;

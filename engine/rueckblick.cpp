@@ -62,8 +62,8 @@ Urteilsteile Urteilen(const Zugfolge& Rat, const Aussicht& Nach_dem_Rat, const Z
 }
 
 Zwei_Bretter Bretter(const Spielzustand& Z, const Zugfolge& Spieler, const Zugfolge& Rat) {
-    return {Z.Feld_Wuerfel.Bits(), Z.Feld_Spieler.Bits(), Spieler.Rot, Spieler.Ende,
-            Rat.Rot,               Rat.Ende};
+    return {
+        Z.Feld_Wuerfel.Bits(), Z.Feld_Spieler.Bits(), Spieler.Rot, Spieler.Ende, Rat.Rot, Rat.Ende};
 }
 
 // One stone that leaves the turn open, with the second stone the statement of chances values best

@@ -149,7 +149,8 @@ Grund Grund_finden(const Zwei_Bretter& z) {
     std::vector<Bitbrett> Masken;
     for (const Fenster* f : Kandidaten) Masken.push_back(f->Maske);
     auto Wurf = [&](const Brett& x) {
-        if (x.Ende != Spielausgang::offen) return Wurfchancen{std::vector<double>(Masken.size()), 0};
+        if (x.Ende != Spielausgang::offen)
+            return Wurfchancen{std::vector<double>(Masken.size()), 0};
         return Chancen_eines_Wurfs(x.Rot, z.Blau, Masken);
     };
     const Wurfchancen ca = Wurf(A), cb = Wurf(B);
@@ -182,8 +183,8 @@ Grund Grund_finden(const Zwei_Bretter& z) {
     for (const Brett* x : {&A, &B}) {
         const Brett& y = x == &A ? B : A;
         if (x->Bei == Grund_bei::Vorher || x->Ende != Spielausgang::offen) continue;
-        if (const Fenster* f = Rote_Vier(x->Rot, y.Ende == Spielausgang::offen ? y.Rot : x->Rot,
-                                         z.Blau)) {
+        if (const Fenster* f =
+                Rote_Vier(x->Rot, y.Ende == Spielausgang::offen ? y.Rot : x->Rot, z.Blau)) {
             Grund g = Linie(*f, Grundart::Rot_baut);
             g.Bei = x->Bei;
             g.Gewicht = Gewicht_Rot_vier;

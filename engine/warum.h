@@ -10,7 +10,8 @@
 // boards:
 //   a red five one move completes and the other does not        (the whole game);
 //   a blue line the next throw could complete, on one board more than on the other
-//                                                              (100 times the change of its chance);
+//                                                              (100 times the change of its
+//                                                              chance);
 //   the top row, which the next throw could reach on one board more than on the other
 //                                                              (50 times the change of its chance);
 //   a red line of four with its fifth cell free that one move builds and the other does not
@@ -25,13 +26,13 @@
 #include "engine/spielzustand.h"
 
 enum class Grundart {
-    keiner,          // nothing on the board told the two moves apart
-    Blau_droht,      // a blue line of four the next throw could complete
-    Rot_vollendet,   // a red line of five that a move completed: the game won
-    Rot_baut,        // a red line of four stones whose fifth cell is free
-    Oberste_Zeile,   // the next throw could drop a stone into row 1: the game drawn
-    Wurf_Vierer,     // the turn's throw completed a blue four: the game lost
-    Wurf_Remis,      // the turn's throw dropped a stone into row 1: the game drawn
+    keiner,         // nothing on the board told the two moves apart
+    Blau_droht,     // a blue line of four the next throw could complete
+    Rot_vollendet,  // a red line of five that a move completed: the game won
+    Rot_baut,       // a red line of four stones whose fifth cell is free
+    Oberste_Zeile,  // the next throw could drop a stone into row 1: the game drawn
+    Wurf_Vierer,    // the turn's throw completed a blue four: the game lost
+    Wurf_Remis,     // the turn's throw dropped a stone into row 1: the game drawn
 };
 
 // Whose board the reason was read on.

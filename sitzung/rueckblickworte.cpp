@@ -25,8 +25,7 @@ std::string Schliessende(const std::vector<int>& Zahlen, Sprache Tysk) {
         return Einsetzen(t::Schliesst(Tysk), {Eine});
     }
     std::string Vorne;
-    for (std::size_t i = 0; i + 1 < Zahlen.size(); ++i)
-        Vorne += (i ? ", " : "") + Zahl(Zahlen[i]);
+    for (std::size_t i = 0; i + 1 < Zahlen.size(); ++i) Vorne += (i ? ", " : "") + Zahl(Zahlen[i]);
     return Einsetzen(t::Schliessen(Tysk),
                      {Einsetzen(t::Zahlen_und(Tysk), {Vorne, Zahl(Zahlen.back())})});
 }
@@ -55,9 +54,9 @@ std::string Linie_in_Worten(const Grund& g, Sprache Tysk) {
             break;
     }
     const Zelle a = g.Zellen.empty() ? Zelle{} : g.Zellen.front();
-    return Einsetzen(g.Lage == Linienlage::Diagonale_fallend ? t::Linie_fallend(Tysk)
-                                                             : t::Linie_steigend(Tysk),
-                     {Zahl(a.Zeile), Zahl(a.Spalte)});
+    return Einsetzen(
+        g.Lage == Linienlage::Diagonale_fallend ? t::Linie_fallend(Tysk) : t::Linie_steigend(Tysk),
+        {Zahl(a.Zeile), Zahl(a.Spalte)});
 }
 
 std::string Grund_in_Worten(const Grund& g, Sprache Tysk) {
@@ -78,9 +77,9 @@ std::string Grund_in_Worten(const Grund& g, Sprache Tysk) {
                                                          : t::Rot_vollendet_der_Rat(Tysk),
                              {Linie});
         case Grundart::Rot_baut:
-            return Einsetzen(g.Bei == Grund_bei::Spieler ? t::Rot_vier_Ihr_Zug(Tysk)
-                                                         : t::Rot_vier_der_Rat(Tysk),
-                             {Linie});
+            return Einsetzen(
+                g.Bei == Grund_bei::Spieler ? t::Rot_vier_Ihr_Zug(Tysk) : t::Rot_vier_der_Rat(Tysk),
+                {Linie});
         case Grundart::Oberste_Zeile: {
             const Zweisprachig& v = g.Bei == Grund_bei::Rat      ? t::Oberste_Zeile_beim_Rat
                                     : g.Bei == Grund_bei::Vorher ? t::Oberste_Zeile_drohte

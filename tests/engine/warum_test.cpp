@@ -55,13 +55,14 @@ TEST_P(Warum, NenntDieEineSacheDieZaehlte) {
     }();
     const std::optional<Zugfolge> S = Zugfolge_von(Z, f.Spieler), R = Zugfolge_von(Z, f.Rat);
     ASSERT_TRUE(S && R) << "both moves are legal";
-    const Grund g = Grund_finden({Z.Feld_Wuerfel.Bits(), Z.Feld_Spieler.Bits(), S->Rot, S->Ende,
-                                  R->Rot, R->Ende});
+    const Grund g = Grund_finden(
+        {Z.Feld_Wuerfel.Bits(), Z.Feld_Spieler.Bits(), S->Rot, S->Ende, R->Rot, R->Ende});
     EXPECT_EQ(static_cast<int>(g.Art), static_cast<int>(f.Art));
     EXPECT_EQ(static_cast<int>(g.Bei), static_cast<int>(f.Bei));
     auto Text = [](const std::vector<Zelle>& v) {
         std::string s;
-        for (const Zelle& c : v) s += "(" + std::to_string(c.Zeile) + "," + std::to_string(c.Spalte) + ")";
+        for (const Zelle& c : v)
+            s += "(" + std::to_string(c.Zeile) + "," + std::to_string(c.Spalte) + ")";
         return s;
     };
     EXPECT_EQ(Text(g.Zellen), Text(f.Zellen));
@@ -77,26 +78,58 @@ INSTANTIATE_TEST_SUITE_P(
     Bretter, Warum,
     ::testing::Values(
         // The player leaves both ends open, the advisor closes them: one 1 completes four.
-        Warumfall{"BlauDreiEinWurfVonVier", Blaue_Drei, Paar({9, 7}, {9, 9}),
-                  Paar({9, 1}, {9, 5}), Grundart::Blau_droht, Grund_bei::Spieler, Zeile9_1_4,
-                  {1}, "Blau droht in Zeile 9: eine 1 schließt sie, 31 %",
+        Warumfall{"BlauDreiEinWurfVonVier",
+                  Blaue_Drei,
+                  Paar({9, 7}, {9, 9}),
+                  Paar({9, 1}, {9, 5}),
+                  Grundart::Blau_droht,
+                  Grund_bei::Spieler,
+                  Zeile9_1_4,
+                  {1},
+                  "Blau droht in Zeile 9: eine 1 schließt sie, 31 %",
                   "Blue threatens row 9: a 1 closes it, 31 %"},
         // The same move for both: what it answered, on the board before its stones.
-        Warumfall{"DerTippSperrtBlau", Blaue_Drei, Paar({9, 1}, {9, 5}), Paar({9, 5}, {9, 1}),
-                  Grundart::Blau_droht, Grund_bei::Vorher, Zeile9_1_4, {1},
+        Warumfall{"DerTippSperrtBlau",
+                  Blaue_Drei,
+                  Paar({9, 1}, {9, 5}),
+                  Paar({9, 5}, {9, 1}),
+                  Grundart::Blau_droht,
+                  Grund_bei::Vorher,
+                  Zeile9_1_4,
+                  {1},
                   "Blau drohte in Zeile 9: eine 1 schließt sie, 31 %",
                   "Blue threatened row 9: a 1 closes it, 31 %"},
         // The advisor completes five, the player does not.
-        Warumfall{"RoteFuenfVerpasst", Rote_Vier, Paar({8, 1}, {8, 3}), Zug{{9, 5}, {}},
-                  Grundart::Rot_vollendet, Grund_bei::Rat, Zeile9_1_5, {},
-                  "Der Rat vollendet Rot in Zeile 9", "The advice completes red in row 9"},
+        Warumfall{"RoteFuenfVerpasst",
+                  Rote_Vier,
+                  Paar({8, 1}, {8, 3}),
+                  Zug{{9, 5}, {}},
+                  Grundart::Rot_vollendet,
+                  Grund_bei::Rat,
+                  Zeile9_1_5,
+                  {},
+                  "Der Rat vollendet Rot in Zeile 9",
+                  "The advice completes red in row 9"},
         // The player builds four with the fifth cell free; the advisor does not.
-        Warumfall{"RoteVierGebaut", Rote_Drei, Paar({9, 4}, {8, 1}), Paar({8, 1}, {8, 3}),
-                  Grundart::Rot_baut, Grund_bei::Spieler, Zeile9_1_5, {},
-                  "Ihr Zug bringt Rot in Zeile 9 auf vier", "Your move brings red to four in row 9"},
+        Warumfall{"RoteVierGebaut",
+                  Rote_Drei,
+                  Paar({9, 4}, {8, 1}),
+                  Paar({8, 1}, {8, 3}),
+                  Grundart::Rot_baut,
+                  Grund_bei::Spieler,
+                  Zeile9_1_5,
+                  {},
+                  "Ihr Zug bringt Rot in Zeile 9 auf vier",
+                  "Your move brings red to four in row 9"},
         // A stone in row 2 of column 5 leaves one 5 to reach row 1.
-        Warumfall{"ObersteZeileDroht", Hohe_Spalte, Paar({2, 5}, {9, 1}), Paar({9, 1}, {9, 3}),
-                  Grundart::Oberste_Zeile, Grund_bei::Spieler, {}, {},
+        Warumfall{"ObersteZeileDroht",
+                  Hohe_Spalte,
+                  Paar({2, 5}, {9, 1}),
+                  Paar({9, 1}, {9, 3}),
+                  Grundart::Oberste_Zeile,
+                  Grund_bei::Spieler,
+                  {},
+                  {},
                   "Die oberste Zeile droht: der nächste Wurf erreicht sie, 31 %",
                   "The top row is in danger: the next throw reaches it, 31 %"}));
 
@@ -131,15 +164,23 @@ TEST_P(Wurf_beendete, NenntDieLinieUndDieChanceDesWurfs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bretter, Wurf_beendete,
-    ::testing::Values(
-        Wurffall{"BlauerVierer", Blaue_Drei, Dreier{{1, 9, 8}}, Grundart::Wurf_Vierer, Zeile9_1_4,
-                 {1}, "Dieser Wurf vollendete Blau in Zeile 9, so ein Wurf kommt mit 31 %",
-                 "This throw completed blue in row 9, such a throw comes at 31 %"},
-        Wurffall{"ObersteZeile",
-                 {".........", "....B....", "....R....", "....B....", "....R....", "....B....",
-                  "....R....", "....B....", "....R...."},
-                 Dreier{{5, 9, 8}}, Grundart::Wurf_Remis, {}, {5},
-                 "Dieser Wurf erreichte die oberste Zeile, so ein Wurf kommt mit 31 %",
-                 "This throw reached the top row, such a throw comes at 31 %"}));
+    ::testing::Values(Wurffall{"BlauerVierer",
+                               Blaue_Drei,
+                               Dreier{{1, 9, 8}},
+                               Grundart::Wurf_Vierer,
+                               Zeile9_1_4,
+                               {1},
+                               "Dieser Wurf vollendete Blau in Zeile 9, so ein Wurf kommt mit 31 %",
+                               "This throw completed blue in row 9, such a throw comes at 31 %"},
+                      Wurffall{
+                          "ObersteZeile",
+                          {".........", "....B....", "....R....", "....B....", "....R....",
+                           "....B....", "....R....", "....B....", "....R...."},
+                          Dreier{{5, 9, 8}},
+                          Grundart::Wurf_Remis,
+                          {},
+                          {5},
+                          "Dieser Wurf erreichte die oberste Zeile, so ein Wurf kommt mit 31 %",
+                          "This throw reached the top row, such a throw comes at 31 %"}));
 
 }  // namespace
