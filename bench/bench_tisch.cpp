@@ -89,4 +89,3 @@ Zug Zufallszug(const Spielzustand& Z, int n) {
     if (z.Erster.Zeile > 1) z.Zweiter = Zufaellig(Nach);
     return z;
 }
-

@@ -175,7 +175,6 @@ int Zeiten(int Partien, std::string_view Wie) {
     return 0;
 }
 
-
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "staerke") {
         const int Partien = argc >= 3 ? std::atoi(argv[2]) : 1000;

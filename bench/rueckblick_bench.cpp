@@ -122,9 +122,10 @@ void Was_waere_messen(const Spielverlauf& v) {
     }
     std::sort(ms.begin(), ms.end());
     if (ms.empty()) return;
-    std::printf("What-if: %zu moves (pairs and single stones) of a %zu-turn game: median %.1f ms, "
-                "slowest %.1f ms\n",
-                ms.size(), v.Runden.size(), ms[ms.size() / 2], ms.back());
+    std::printf(
+        "What-if: %zu moves (pairs and single stones) of a %zu-turn game: median %.1f ms, "
+        "slowest %.1f ms\n",
+        ms.size(), v.Runden.size(), ms[ms.size() / 2], ms.back());
 }
 
 // --- One advisor ---------------------------------------------------------------------------
@@ -152,10 +153,11 @@ void Uebereinstimmung_drucken(const std::vector<Spielverlauf>& Spiele) {
             Hoechste_Kosten = std::max<double>(Hoechste_Kosten, Gefolgt->Kosten);
             Hoechste_Differenz = std::max(Hoechste_Differenz, Gefolgt->Differenz);
         }
-    std::printf("One advisor over %d turns: the look back's advisor's move is the hint's in %d, "
-                "with the same chances in %d;\n  the hint's move played: \"as the hint\" in %d, "
-                "largest cost charged %.0f points (largest difference %.2f)\n",
-                Runden, Gleich, Gleiche_Chancen, Wie_der_Tipp, Hoechste_Kosten, Hoechste_Differenz);
+    std::printf(
+        "One advisor over %d turns: the look back's advisor's move is the hint's in %d, "
+        "with the same chances in %d;\n  the hint's move played: \"as the hint\" in %d, "
+        "largest cost charged %.0f points (largest difference %.2f)\n",
+        Runden, Gleich, Gleiche_Chancen, Wie_der_Tipp, Hoechste_Kosten, Hoechste_Differenz);
 }
 
 // --- Calibration ---------------------------------------------------------------------------
@@ -233,10 +235,11 @@ void Eichung_drucken(const std::vector<Spielverlauf>& Spiele, int Stichproben, i
     const double Achse = (sy - Steigung * sx) / m;
     double Rest = 0;
     for (const auto& [x, y] : xy) Rest += std::pow(y - (Achse + Steigung * x), 2);
-    std::printf("Costs against paired play-outs (%d games a move, half by the rule of thumb, "
-                "half by the table without look ahead) over %zu turns:\n  play-outs = %.2f + %.3f "
-                "x look back; spread about the line %.1f points\n",
-                2 * n, xy.size(), Achse, Steigung, std::sqrt(Rest / std::max(1.0, m - 2)));
+    std::printf(
+        "Costs against paired play-outs (%d games a move, half by the rule of thumb, "
+        "half by the table without look ahead) over %zu turns:\n  play-outs = %.2f + %.3f "
+        "x look back; spread about the line %.1f points\n",
+        2 * n, xy.size(), Achse, Steigung, std::sqrt(Rest / std::max(1.0, m - 2)));
 }
 
 }  // namespace
@@ -253,9 +256,10 @@ int Rueckblick(int Partien) {
     }
     std::sort(Lang.begin(), Lang.end(),
               [](const auto& a, const auto& b) { return a.Runden.size() > b.Runden.size(); });
-    std::printf("The longest of %d games played for time: %zu turns (a turn drops three blue "
-                "stones and sets two red; row 1 ends the game).\n\n",
-                Partien, Lang.front().Runden.size());
+    std::printf(
+        "The longest of %d games played for time: %zu turns (a turn drops three blue "
+        "stones and sets two red; row 1 ends the game).\n\n",
+        Partien, Lang.front().Runden.size());
     Lang.resize(std::min<std::size_t>(Lang.size(), 3));
     Zeiten_drucken(Lang);
     Was_waere_messen(Lang.front());

@@ -166,4 +166,3 @@ int Staerke(int Partien, int Simulationen, int Kandidaten, std::string_view Wer_
     for (const auto& [Name, E] : Eichungen) Eichung_drucken(Name, E);
     return 0;
 }
-
