@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -79,28 +80,32 @@ Raster Raster_aus(Bitbrett b) {
 
 // --- Speed ---------------------------------------------------------------------------------
 
-double Bewerten_und_messen(const std::vector<Spielrunde>& Runden,
-                           std::vector<std::optional<Rundenwertung>>* W = nullptr) {
+// Wall time and the processor time of both threads: on a shared machine the wall time waits for
+// the others, and the processor time, halved, is what two idle cores would take at best.
+struct Zeit {
+    double Wand, Rechnen;
+};
+Zeit Bewerten_und_messen(const std::vector<Spielrunde>& Runden) {
     const Wertetafel& T = *Wertetafel_des_Beraters();
     const auto a = Uhr::now();
-    for (const Spielrunde& r : Runden) {
-        auto w = Runde_bewerten(T, r);
-        if (W) W->push_back(std::move(w));
-    }
-    return Sekunden_seit(a);
+    const std::clock_t c = std::clock();
+    for (const Spielrunde& r : Runden) Runde_bewerten(T, r);
+    return {Sekunden_seit(a), static_cast<double>(std::clock() - c) / CLOCKS_PER_SEC};
 }
 
 void Zeiten_drucken(const std::vector<Spielverlauf>& Lange) {
     std::printf("Valuing whole games (the hint's settings, two threads):\n");
     std::vector<Spielrunde> Zwanzig;
     for (const Spielverlauf& v : Lange) {
-        std::printf("  a game of %2zu turns: %.2f s\n", v.Runden.size(),
-                    Bewerten_und_messen(v.Runden));
+        const Zeit t = Bewerten_und_messen(v.Runden);
+        std::printf("  a game of %2zu turns: %.2f s (processor %.2f s)\n", v.Runden.size(), t.Wand,
+                    t.Rechnen);
         for (const Spielrunde& r : v.Runden)
             if (Zwanzig.size() < 20) Zwanzig.push_back(r);
     }
-    std::printf("  20 real turns, the longest games' in a row: %.2f s\n",
-                Bewerten_und_messen(Zwanzig));
+    const Zeit t = Bewerten_und_messen(Zwanzig);
+    std::printf("  20 real turns, the longest games' in a row: %.2f s (processor %.2f s)\n", t.Wand,
+                t.Rechnen);
 }
 
 void Was_waere_messen(const Spielverlauf& v) {
@@ -193,12 +198,13 @@ double Ausspielen(Bitbrett Rot, Bitbrett Blau, bool Gierig, std::uint64_t Saat) 
     }
 }
 
-// The advisor's points less the player's by paired play-outs, both policies, n games each.
-double Ausgespielt(const Spielzustand& Z, const Zugfolge& Rat, const Zugfolge& Spieler, int n,
-                   std::uint64_t Grundsaat) {
+// The advisor's points less the player's by paired play-outs, both policies, n games each, and the
+// standard error of that mean.
+std::pair<double, double> Ausgespielt(const Spielzustand& Z, const Zugfolge& Rat,
+                                      const Zugfolge& Spieler, int n, std::uint64_t Grundsaat) {
     const Bitbrett Blau = Z.Feld_Wuerfel.Bits();
     std::atomic<int> Naechstes{0};
-    std::array<double, 2> Summe{};
+    std::array<double, 2> Summe{}, Quadrate{};
     auto Arbeiten = [&](std::size_t f) {
         for (int k; (k = Naechstes.fetch_add(1)) < 2 * n;) {
             const std::uint64_t Saat = Mischen(Grundsaat + static_cast<std::uint64_t>(k / 2));
@@ -206,26 +212,33 @@ double Ausgespielt(const Spielzustand& Z, const Zugfolge& Rat, const Zugfolge& S
                 if (z.Ende != Spielausgang::offen) return Endaussicht(z.Ende).Punkte() / 100;
                 return Ausspielen(z.Rot, Blau, k % 2 == 0, Saat);
             };
-            Summe[f] += Punkte(Rat) - Punkte(Spieler);
+            const double d = Punkte(Rat) - Punkte(Spieler);
+            Summe[f] += d;
+            Quadrate[f] += d * d;
         }
     };
     {
         std::jthread Zweiter(Arbeiten, std::size_t{1});
         Arbeiten(0);
     }
-    return 100 * (Summe[0] + Summe[1]) / (2 * n);
+    const double m = 2.0 * n, Mittel = (Summe[0] + Summe[1]) / m;
+    const double Varianz = (Quadrate[0] + Quadrate[1]) / m - Mittel * Mittel;
+    return {100 * Mittel, 100 * std::sqrt(std::max(0.0, Varianz) / m)};
 }
 
 void Eichung_drucken(const std::vector<Spielverlauf>& Spiele, int Stichproben, int n) {
     const Wertetafel& T = *Wertetafel_des_Beraters();
     std::vector<std::pair<double, double>> xy;  // look back, play-outs
+    double Fehler = 0;                          // the play-outs' own, squared, summed
     for (std::size_t i = 0; i < Spiele.size() && static_cast<int>(xy.size()) < Stichproben; ++i)
         for (const Spielrunde& r : Spiele[i].Runden) {
             const std::optional<Rundenwertung> w = Runde_bewerten(T, r);
             if (!w || !w->Gespielt || w->Bewertung == Urteil::wie_der_Tipp) continue;
             const Spielzustand Z = Stellung(r);
             const Zugfolge Rat = *Zugfolge_von(Z, w->Rat), Sp = *Zugfolge_von(Z, *w->Gespielt);
-            xy.emplace_back(w->Differenz, Ausgespielt(Z, Rat, Sp, n, Mischen(i * 977 + xy.size())));
+            const auto [d, f] = Ausgespielt(Z, Rat, Sp, n, Mischen(i * 977 + xy.size()));
+            xy.emplace_back(w->Differenz, d);
+            Fehler += f * f;
             if (static_cast<int>(xy.size()) >= Stichproben) break;
         }
     const double m = static_cast<double>(xy.size());
