@@ -183,4 +183,32 @@ INSTANTIATE_TEST_SUITE_P(
                           "Dieser Wurf erreichte die oberste Zeile, so ein Wurf kommt mit 31 %",
                           "This throw reached the top row, such a throw comes at 31 %"}));
 
+// The verdict and its reason as the one sentence a reader hears for a turn.
+TEST(Warum, UrteilUndGrundSindEinSatz) {
+    Spielzustand Z = Brett(Blaue_Drei);
+    Z.Spieler = true;
+    const Zugfolge S = *Zugfolge_von(Z, Paar({9, 7}, {9, 9}));
+    const Zugfolge R = *Zugfolge_von(Z, Paar({9, 1}, {9, 5}));
+    Rundenwertung w;
+    w.Warum =
+        Grund_finden({Z.Feld_Wuerfel.Bits(), Z.Feld_Spieler.Bits(), S.Rot, S.Ende, R.Rot, R.Ende});
+    w.Bewertung = Urteil::kostete;
+    w.Kosten = 27;
+    w.Rauschen = 4;
+    EXPECT_EQ(Urteil_und_Grund(w, 3, Sprache::Deutsch),
+              "Zug 3 kostete 27 Punkte, plus minus 4, denn Blau droht in Zeile 9: eine 1 schließt "
+              "sie, 31 %");
+    EXPECT_EQ(
+        Urteil_und_Grund(w, 3, Sprache::Englisch),
+        "Turn 3 cost 27 points, give or take 4, because blue threatens row 9: a 1 closes it, 31 %");
+    w.Bewertung = Urteil::etwa_gleich;
+    w.Kosten = 0;
+    EXPECT_EQ(Urteil_in_Worten(w, 3, Sprache::Deutsch), "Zug 3 etwa gleich gut");
+    w.Bewertung = Urteil::wie_der_Tipp;
+    EXPECT_EQ(Urteil_in_Worten(w, 3, Sprache::Englisch), "Turn 3 as the hint");
+    w.Bewertung = Urteil::kein_Zug;
+    EXPECT_EQ(Urteil_und_Grund(w, 3, Sprache::Deutsch),
+              "Blau droht in Zeile 9: eine 1 schließt sie, 31 %");
+}
+
 }  // namespace
