@@ -98,16 +98,17 @@ void Eichung_drucken(const char* Name, const Eichung& E) {
     }
 }
 
-}  // namespace
+struct Eintrag {
+    const char* Name;
+    Spieler Wer;
+    bool Eichen;
+};
 
-int Staerke(int Partien, int Simulationen, int Kandidaten, std::string_view Wer_spielt) {
+// The players named in Wer_spielt (all when empty), each with whether its chances are checked.
+std::vector<Eintrag> Spieler_waehlen(int Simulationen, int Kandidaten,
+                                     std::string_view Wer_spielt) {
     auto Saat_aus = [](const Spielzustand& Z, int n) {
         return Z.Feld_Spieler.Bits() ^ (Z.Feld_Wuerfel.Bits() >> 7) ^ static_cast<std::uint64_t>(n);
-    };
-    struct Eintrag {
-        const char* Name;
-        Spieler Wer;
-        bool Eichen;
     };
     auto Beratend = [=](Beratung E) -> Spieler {
         return [=](const Spielzustand& Z, int n) {
@@ -139,6 +140,13 @@ int Staerke(int Partien, int Simulationen, int Kandidaten, std::string_view Wer_
         Spielerliste.push_back({"table", Beratend(E), true});
     }
     if (Mit("hint")) Spielerliste.push_back({"hint", Beratend(Beratung_des_Tipps()), true});
+    return Spielerliste;
+}
+
+}  // namespace
+
+int Staerke(int Partien, int Simulationen, int Kandidaten, std::string_view Wer_spielt) {
+    const std::vector<Eintrag> Spielerliste = Spieler_waehlen(Simulationen, Kandidaten, Wer_spielt);
     const Wertetafel* T = Wertetafel_des_Beraters();
     const Beratung Tipp = Beratung_des_Tipps();
     std::printf(
