@@ -251,8 +251,11 @@ void Eichung_drucken(const std::vector<Spielverlauf>& Spiele, int Stichproben, i
     std::printf(
         "Costs against paired play-outs (%d games a move, half by the rule of thumb, "
         "half by the table without look ahead) over %zu turns:\n  play-outs = %.2f + %.3f "
-        "x look back; spread about the line %.1f points\n",
-        2 * n, xy.size(), Achse, Steigung, std::sqrt(Rest / std::max(1.0, m - 2)));
+        "x look back; spread about the line %.1f points, of it the play-outs' own error "
+        "%.1f;\n  the valuation's noise so %.1f points (the look back takes %.0f)\n",
+        2 * n, xy.size(), Achse, Steigung, std::sqrt(Rest / std::max(1.0, m - 2)),
+        std::sqrt(Fehler / m), std::sqrt(std::max(0.0, Rest / std::max(1.0, m - 2) - Fehler / m)),
+        Grundrauschen);
 }
 
 }  // namespace
