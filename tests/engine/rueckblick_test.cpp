@@ -270,4 +270,25 @@ TEST(Rueckblick, WasWaereErgaenztEinenSteinUndLehntVerboteneAb) {
     EXPECT_FALSE(Zug_bewerten(Tafel(), r, *w, {{9, 1}, Zelle{8, 1}})) << "right above the first";
 }
 
+// The turn where the game turned: the costliest charged turn, else the largest fall of the chances
+// from one turn to the next (the throw that ended the game among them).
+TEST(Rueckblick, WendepunktIstDerTeuersteOderDerTiefsteFall) {
+    auto Wertung = [](double Punkte_danach, Urteil u, double Differenz) {
+        Rundenwertung w;
+        w.Nach_dem_Spieler = {Punkte_danach / 100, 0, 1 - Punkte_danach / 100};
+        w.Bewertung = u;
+        w.Differenz = Differenz;
+        return std::optional<Rundenwertung>(w);
+    };
+    using W = std::vector<std::optional<Rundenwertung>>;
+    const W Gekostet = {Wertung(60, Urteil::etwa_gleich, 2), Wertung(40, Urteil::kostete, 9),
+                        Wertung(30, Urteil::kostete, 14), Wertung(0, Urteil::kein_Zug, 0)};
+    EXPECT_EQ(Wendepunkt(Gekostet), 2u);
+    const W Ohne_Kosten = {Wertung(60, Urteil::wie_der_Tipp, 0),
+                           Wertung(55, Urteil::etwa_gleich, 1), std::nullopt,
+                           Wertung(20, Urteil::wie_der_Tipp, 0), Wertung(0, Urteil::kein_Zug, 0)};
+    EXPECT_EQ(Wendepunkt(Ohne_Kosten), 3u) << "55 to 20 falls further than 20 to 0";
+    EXPECT_EQ(Wendepunkt(W{std::nullopt, std::nullopt}), std::nullopt);
+}
+
 }  // namespace
