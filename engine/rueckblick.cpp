@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/bitbrett.h"
-#include "engine/verteilt.h"
 #include "engine/vorausschau.h"
 #include "engine/wertetafel.h"
 
