@@ -37,10 +37,11 @@ enum class Urteil {
     besser,        // the player's move is valued above the advisor's, beyond the noise
 };
 
-// The valuation's noise, in points of a difference between two moves of one turn: measured as the
-// spread of the look back's costs about independent paired play-outs (bench/berater_bench.cpp,
-// rueckblick).
-inline constexpr double Grundrauschen = 3.0;
+// The valuation's noise, in points of a difference between two moves of one turn: the spread of
+// the look back's costs about independent paired play-outs over 80 turns, less the play-outs' own
+// error, came to 3.9 points (bench/rueckblick_bench.cpp); the fitted line ran through 1 with a
+// slope of 1.02, so the costs need no scaling, only this margin.
+inline constexpr double Grundrauschen = 4.0;
 
 struct Rundenwertung {
     // The throw itself ended the game: there was no move to make. Warum names the line.
