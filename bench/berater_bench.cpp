@@ -22,10 +22,14 @@
 //                                                     "rule,table", plays only those named
 //                                                     (random, rule, simulating, table, hint)
 //     build-bench/bench/berater_bench rueckblick [Partien]
-//                                                     the look back's valuation of whole games
-//                                                     played by the table's look ahead, every
-//                                                     turn as the look back values it on two
-//                                                     threads: time per game and per 20 turns
+//                                                     the look back (bench/rueckblick_bench.cpp):
+//                                                     the longest of that many games played for
+//                                                     time valued whole, and 20 of their turns in
+//                                                     a row; the what-if answer; the look back's
+//                                                     advisor against the hint, turn by turn, and
+//                                                     the hint's move played; its costs against
+//                                                     paired play-outs over 80 turns of games by
+//                                                     the rule of thumb and a random player
 //
 // The answer times use two threads. The strength run plays every game with the same dice for all
 // players (game k has seed k), two games at a time, each advisor on one thread; the simulating
@@ -40,106 +44,19 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <bit>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <random>
-#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "bench/bench_tisch.h"
 #include "engine/berater.h"
-#include "engine/rueckblick.h"
-#include "engine/spiel.h"
-#include "engine/spielzustand.h"
 #include "engine/vorausschau.h"
-#include "engine/wuerfel.h"
-#include "sitzung/partienverlauf.h"
 
 namespace {
-
-// Everything a Spiel needs; the record book keeps nothing.
-struct Tisch {
-    explicit Tisch(std::uint64_t Saat) : Zufall(Saat) {}
-    Spielzustand Z;
-    Stilles_Spielbuch Buch;
-    Stumme_Anzeige A;
-    Saat_Zufall Zufall;
-    Spiel S{Z, Buch, A, Zufall};
-};
-
-int Steine(const Spielzustand& Z) {
-    const Bitbrett b = Z.Feld_Spieler.Bits() | Z.Feld_Wuerfel.Bits();
-    return std::popcount(static_cast<std::uint64_t>(b)) +
-           std::popcount(static_cast<std::uint64_t>(b >> 64));
-}
-
-// A player answers a state in which a stone is due with the stones to set.
-using Spieler = std::function<Zug(const Spielzustand&, int Zug_nummer)>;
-
-// Plays one game from the start; the result is the game's ending (1 won, 0 drawn, -1 lost).
-// Stop_bei, when given, is called before every move and may end the game early by returning true.
-int Partie(std::uint64_t Saat, const Spieler& Wer,
-           const std::function<bool(const Spielzustand&)>& Stop_bei = {}) {
-    Tisch T(Saat);
-    T.S.Neues_Spiel();
-    Spielausgang a = Spielausgang::offen;
-    for (int n = 0;; ++n) {
-        if ((a = T.S.Wuerfeln()) != Spielausgang::offen) break;
-        if (Stop_bei && Stop_bei(T.Z)) return 2;
-        const Zug z = Wer(T.Z, n);
-        if ((a = T.S.Stein_setzen(z.Erster.Zeile, z.Erster.Spalte)) != Spielausgang::offen) break;
-        if (!z.Zweiter) std::abort();  // a move that does not end the game has two stones
-        if ((a = T.S.Stein_setzen(z.Zweiter->Zeile, z.Zweiter->Spalte)) != Spielausgang::offen)
-            break;
-        if (T.Z.Spieler) std::abort();  // a stone was refused
-    }
-    return a == Spielausgang::gewonnen ? 1 : a == Spielausgang::verloren ? -1 : 0;
-}
-
-// Another table than the advisor's own, from VARNEL_TAFEL, for the "table" row.
-const Wertetafel* Eigene_Tafel() {
-    static const Wertetafel* t = []() -> const Wertetafel* {
-        const char* d = std::getenv("VARNEL_TAFEL");
-        if (!d) return nullptr;
-        static Wertetafel w;
-        if (auto f = w.Laden(d)) {
-            std::fprintf(stderr, "%s\n", f->c_str());
-            std::exit(1);
-        }
-        return &w;
-    }();
-    return t;
-}
-
-// Settings of the "table" row from VARNEL_RAT, e.g. "v=16": v Vorausblick, s Simulieren (0 or
-// 1), n Simulationen.
-void Anpassen(Beratung& E) {
-    E.Tafel = Eigene_Tafel();
-    const char* t = std::getenv("VARNEL_RAT");
-    if (!t) return;
-    std::string s(t);
-    for (std::size_t i = 0; i + 2 < s.size() + 1;) {
-        const char k = s[i];
-        const std::size_t j = s.find(' ', i);
-        const std::string w =
-            s.substr(i + 2, j == std::string::npos ? std::string::npos : j - i - 2);
-        if (k == 'v') E.Vorausblick = std::atoi(w.c_str());
-        if (k == 's') E.Simulieren = w == "1";
-        if (k == 'n') E.Simulationen = std::atoi(w.c_str());
-        if (j == std::string::npos) break;
-        i = j + 1;
-    }
-}
-
-Zug Nach_Faustregel(const Spielzustand& Z, int) {
-    return Faustregel(Z);
-}
 
 // --- Answer times ---------------------------------------------------------------------------
 
@@ -198,6 +115,8 @@ BENCHMARK(BM_Faustregel_Partie);
 // Every position with a first stone due in games 1 to Partien played by the advisor itself,
 // asked again with the default settings (two threads) while two other threads keep both cores
 // busy: the hint's answer on a machine that is doing something else.
+}  // namespace
+
 int Zeiten(int Partien, std::string_view Wie) {
     Beratung Fuer_die_Zeit = Beratung_des_Tipps();
     if (Wie == "table") {
@@ -255,231 +174,6 @@ int Zeiten(int Partien, std::string_view Wie) {
     Zeile("all", Alle);
     return 0;
 }
-
-// --- The look back ------------------------------------------------------------------------
-
-int Rueckblick(int Partien) {
-    const Wertetafel* Tafel = Wertetafel_des_Beraters();
-    if (Tafel == nullptr) return 1;
-    std::vector<double> Je_Partie, Je_20, Je_Runde;
-    std::vector<int> Runden;
-    for (int k = 1; k <= Partien; ++k) {
-        Tisch T(static_cast<std::uint64_t>(k));
-        Partienverlauf V;
-        T.S.Verlauf_fuehren(&V);
-        T.S.Neues_Spiel();
-        Beratung E;
-        E.Faeden = 1;
-        while (!V.Letzte()) {
-            if (T.S.Wuerfeln() != Spielausgang::offen) break;
-            const Zug z = Berater_fragen(T.Z, E).Vorschlag;
-            if (T.S.Stein_setzen(z.Erster.Zeile, z.Erster.Spalte) != Spielausgang::offen) break;
-            if (z.Zweiter) T.S.Stein_setzen(z.Zweiter->Zeile, z.Zweiter->Spalte);
-        }
-        const Spielverlauf& v = *V.Letzte();
-        double s = 0;
-        for (const Spielrunde& r : v.Runden) {
-            const auto a = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(Runde_bewerten(*Tafel, r));
-            Je_Runde.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
-            s += Je_Runde.back();
-        }
-        Je_Partie.push_back(s);
-        Je_20.push_back(s / static_cast<double>(v.Runden.size()) * 20);
-        Runden.push_back(static_cast<int>(v.Runden.size()));
-    }
-    auto Zeile = [](const char* Name, std::vector<double> v, const char* Einheit) {
-        std::sort(v.begin(), v.end());
-        auto Q = [&](double q) {
-            return v[std::min(v.size() - 1, static_cast<std::size_t>(q * v.size()))];
-        };
-        std::printf("%-28s %8.2f %s %8.2f %s %8.2f %s\n", Name, Q(0.5), Einheit, Q(0.95), Einheit,
-                    v.back(), Einheit);
-    };
-    std::printf(
-        "The look back's valuation of %d whole games played by the table's look ahead, "
-        "every move of each turn looked a throw ahead, on two threads.\n\n",
-        Partien);
-    std::printf("%-28s %10s %10s %10s\n", "", "median", "95%", "slowest");
-    Zeile("turns a game", std::vector<double>(Runden.begin(), Runden.end()), "  ");
-    Zeile("a whole game", Je_Partie, "s ");
-    Zeile("20 turns, at each game's rate", Je_20, "s ");
-    // Games this long are rare: the 20 slowest turns of all games, as one game, bound any.
-    std::sort(Je_Runde.rbegin(), Je_Runde.rend());
-    double Langsamste = 0;
-    for (std::size_t i = 0; i < std::min<std::size_t>(20, Je_Runde.size()); ++i)
-        Langsamste += Je_Runde[i];
-    std::printf("%-28s %10s %10s %8.2f s\n", "the 20 slowest turns of all", "", "", Langsamste);
-    return 0;
-}
-
-// --- Strength -------------------------------------------------------------------------------
-
-struct Bilanz {
-    std::int64_t Gewonnen = 0, Remis = 0, Verloren = 0;
-    std::int64_t Partien() const { return Gewonnen + Remis + Verloren; }
-};
-
-// Share and Wilson's 95% interval, as "12.3% (11.7-12.9)".
-std::string Anteil(std::int64_t k, std::int64_t n) {
-    const double z = 1.959964, p = static_cast<double>(k) / n, nn = static_cast<double>(n);
-    const double Mitte = (p + z * z / (2 * nn)) / (1 + z * z / nn);
-    const double Breite =
-        z * std::sqrt(p * (1 - p) / nn + z * z / (4 * nn * nn)) / (1 + z * z / nn);
-    char Text[64];
-    std::snprintf(Text, sizeof Text, "%5.1f%% (%4.1f-%4.1f)", 100 * p, 100 * (Mitte - Breite),
-                  100 * (Mitte + Breite));
-    return Text;
-}
-
-// The chances of winning a player stated during the game being played on this thread.
-thread_local std::vector<double> Angesagt;
-
-// Stated chances by tenths: how many, their mean, and how many of their games were won.
-struct Eichung {
-    std::array<std::int64_t, 10> Anzahl{}, Gewonnen{};
-    std::array<double, 10> Summe{};
-    void Zaehlen(double p, bool gewonnen) {
-        const auto i = static_cast<std::size_t>(std::clamp(static_cast<int>(p * 10), 0, 9));
-        ++Anzahl[i];
-        Summe[i] += p;
-        Gewonnen[i] += gewonnen;
-    }
-    Eichung& operator+=(const Eichung& e) {
-        for (std::size_t i = 0; i < 10; ++i) {
-            Anzahl[i] += e.Anzahl[i];
-            Gewonnen[i] += e.Gewonnen[i];
-            Summe[i] += e.Summe[i];
-        }
-        return *this;
-    }
-};
-
-// Games 1 to Partien, two at a time; the sum does not depend on which thread played which game.
-Bilanz Spielen(int Partien, const Spieler& Wer, Eichung& Eich) {
-    std::atomic<int> Naechste{1};
-    std::array<Bilanz, 2> Je_Faden{};
-    std::array<Eichung, 2> Eich_je_Faden{};
-    auto Arbeiten = [&](std::size_t f) {
-        Bilanz& B = Je_Faden[f];
-        for (int k; (k = Naechste.fetch_add(1)) <= Partien;) {
-            Angesagt.clear();
-            const int e = Partie(static_cast<std::uint64_t>(k), Wer);
-            (e > 0 ? B.Gewonnen : e < 0 ? B.Verloren : B.Remis)++;
-            for (double p : Angesagt) Eich_je_Faden[f].Zaehlen(p, e > 0);
-        }
-    };
-    {
-        std::jthread Zweiter(Arbeiten, std::size_t{1});
-        Arbeiten(0);
-    }
-    Eich += Eich_je_Faden[0];
-    Eich += Eich_je_Faden[1];
-    return {Je_Faden[0].Gewonnen + Je_Faden[1].Gewonnen, Je_Faden[0].Remis + Je_Faden[1].Remis,
-            Je_Faden[0].Verloren + Je_Faden[1].Verloren};
-}
-
-Zug Zufallszug(const Spielzustand& Z, int n) {
-    // Its own numbers, from the position, so that the dice stay the same as for the others.
-    std::mt19937_64 g(Z.Feld_Spieler.Bits() ^ (Z.Feld_Wuerfel.Bits() >> 7) ^
-                      static_cast<std::uint64_t>(n));
-    auto Zufaellig = [&](const Spielzustand& S) {
-        const std::vector<Zelle> e = Erlaubte_Steine(S);
-        return e[g() % e.size()];
-    };
-    Zug z{Zufaellig(Z), std::nullopt};
-    Spielzustand Nach = Z;
-    Nach.Feld_Spieler.setzen(z.Erster.Zeile, z.Erster.Spalte);
-    Nach.Zweiter_Zug = true;
-    Nach.Zug1_Zeile = z.Erster.Zeile;
-    Nach.Zug1_Spalte = z.Erster.Spalte;
-    if (z.Erster.Zeile > 1) z.Zweiter = Zufaellig(Nach);
-    return z;
-}
-
-void Eichung_drucken(const char* Name, const Eichung& E) {
-    std::printf("\n%s: stated chance of winning against the share of those games won\n", Name);
-    std::printf("%-10s %8s %8s %-22s %s\n", "stated", "answers", "mean", "won", "off by");
-    for (std::size_t i = 0; i < 10; ++i) {
-        if (E.Anzahl[i] == 0) continue;
-        const double Mittel = E.Summe[i] / E.Anzahl[i];
-        const double Beob = static_cast<double>(E.Gewonnen[i]) / E.Anzahl[i];
-        std::printf("%3zu-%3zu%%   %8lld %7.1f%% %-22s %+5.1f%s\n", 10 * i, 10 * i + 10,
-                    static_cast<long long>(E.Anzahl[i]), 100 * Mittel,
-                    Anteil(E.Gewonnen[i], E.Anzahl[i]).c_str(), 100 * (Beob - Mittel),
-                    E.Anzahl[i] < 50 ? "  (fewer than 50)" : "");
-    }
-}
-
-int Staerke(int Partien, int Simulationen, int Kandidaten, std::string_view Wer_spielt) {
-    auto Saat_aus = [](const Spielzustand& Z, int n) {
-        return Z.Feld_Spieler.Bits() ^ (Z.Feld_Wuerfel.Bits() >> 7) ^ static_cast<std::uint64_t>(n);
-    };
-    struct Eintrag {
-        const char* Name;
-        Spieler Wer;
-        bool Eichen;
-    };
-    auto Beratend = [=](Beratung E) -> Spieler {
-        return [=](const Spielzustand& Z, int n) {
-            Beratung F = E;
-            F.Faeden = 1;
-            F.Saat = Saat_aus(Z, n);
-            const Rat r = Berater_fragen(Z, F);
-            Angesagt.push_back(r.Gewinn);
-            return r.Vorschlag;
-        };
-    };
-    auto Mit = [&](std::string_view Name) {
-        return Wer_spielt.empty() || Wer_spielt.find(Name) != std::string_view::npos;
-    };
-    std::vector<Eintrag> Spielerliste;
-    if (Mit("random")) Spielerliste.push_back({"random", Zufallszug, false});
-    if (Mit("rule")) Spielerliste.push_back({"rule of thumb", Nach_Faustregel, false});
-    if (Simulationen > 0 && Mit("simulating")) {
-        Beratung E;
-        E.Simulieren = true;
-        E.Simulationen = Simulationen;
-        E.Kandidaten = Kandidaten;
-        Spielerliste.push_back({"simulating", Beratend(E), true});
-    }
-    if (Mit("table")) {
-        Beratung E;
-        E.Simulieren = false;
-        Anpassen(E);
-        Spielerliste.push_back({"table", Beratend(E), true});
-    }
-    if (Mit("hint")) Spielerliste.push_back({"hint", Beratend(Beratung_des_Tipps()), true});
-    const Wertetafel* T = Wertetafel_des_Beraters();
-    const Beratung Tipp = Beratung_des_Tipps();
-    std::printf(
-        "%d games each, the same dice for every player. table: %s, looking %d moves a throw "
-        "ahead;\nsimulating: %d simulated games over at most %d candidates per answer; hint: the "
-        "settings the hint asks with (%s).\nShares with 95%% intervals (Wilson).\n\n",
-        Partien, T ? "the value table" : "NO value table (simulating instead)",
-        Beratung{}.Vorausblick, Simulationen, Kandidaten,
-        Tipp.Simulieren ? (std::to_string(Tipp.Simulationen) + " simulated games").c_str()
-                        : "the table's look ahead");
-    std::printf("%-14s %-22s %-22s %-22s %s\n", "player", "won", "drawn", "lost", "seconds");
-    std::vector<std::pair<const char*, Eichung>> Eichungen;
-    for (const auto& [Name, Wer, Eichen] : Spielerliste) {
-        const auto Anfang = std::chrono::steady_clock::now();
-        Eichung Eich;
-        const Bilanz B = Spielen(Partien, Wer, Eich);
-        const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - Anfang).count();
-        std::printf("%-14s %-22s %-22s %-22s %.0f\n", Name, Anteil(B.Gewonnen, B.Partien()).c_str(),
-                    Anteil(B.Remis, B.Partien()).c_str(), Anteil(B.Verloren, B.Partien()).c_str(),
-                    s);
-        std::fflush(stdout);
-        if (Eichen) Eichungen.emplace_back(Name, Eich);
-    }
-    for (const auto& [Name, E] : Eichungen) Eichung_drucken(Name, E);
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "staerke") {

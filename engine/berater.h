@@ -14,9 +14,10 @@
 // Or it plays the rest of the game many times over from each candidate (Simulieren), the player
 // by the rule of thumb (engine/faustregel.h), the dice from the advisor's own seed, through the
 // engine's own Stein_setzen and Wuerfeln, and advises the move that did best; the hint asks that
-// way (Beratung_des_Tipps). The chances of that move are then stated by the table's look ahead
-// at it, through curves measured on the hint's own games: the rule of thumb is the weaker
-// player, so the share of the simulated games won understates them.
+// way (Beratung_des_Tipps). The chances of that move are then stated by the one statement of a
+// move's chances (engine/einschaetzung.h), the table's look ahead through curves measured on the
+// hint's own games: the rule of thumb is the weaker player, so the share of the simulated games
+// won understates them. The look back states every move by the same function.
 //
 // The table is read from its file on the first question, not before. When the file is missing
 // or does not pass its checks, the advisor says so once on the standard error and answers by
@@ -57,8 +58,8 @@ struct Beratung {
 struct Rat {
     bool Gueltig = false;  // false while a throw is due: there is nothing to advise
     Zug Vorschlag;
-    // Estimated chances of the advised move, from the table's look ahead through its curves
-    // (also when the simulated games chose the move), from the simulated games only without a
+    // Estimated chances of the advised move, by Zug_einschaetzen (engine/einschaetzung.h) also
+    // when the simulated games chose the move, from the simulated games only without a
     // table, exact when the move ends the game at once; they add up to 1.
     double Gewinn = 0;
     double Remis = 0;

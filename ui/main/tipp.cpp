@@ -4,8 +4,8 @@
 #include <QMetaObject>
 #include <QToolTip>
 #include <QWidget>
-#include <cmath>
 
+#include "engine/einschaetzung.h"
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
@@ -17,10 +17,6 @@ bool Gleiche_Stellung(const Spielzustand& a, const Spielzustand& b) {
     return a.Feld_Spieler == b.Feld_Spieler && a.Feld_Wuerfel == b.Feld_Wuerfel &&
            a.Spieler == b.Spieler && a.Zweiter_Zug == b.Zweiter_Zug &&
            a.Zug1_Zeile == b.Zug1_Zeile && a.Zug1_Spalte == b.Zug1_Spalte;
-}
-
-int Prozent(double Anteil) {
-    return static_cast<int>(std::lround(Anteil * 100));
 }
 
 }  // namespace
@@ -95,9 +91,11 @@ void Tipp::Antworten(std::uint64_t Nummer, const Spielzustand& Gefragt, const Ra
             // focus, a reader says the cursor's new cell by itself; the hint then says "here"
             // for it rather than naming the cell a second time.
             m_tastatur.Schreibmarke_setzen(r.Vorschlag.Erster);
-            Text_zeigen(
-                Q(Hilfetext::Tipp(m_tysk)).arg(Wo).arg(Prozent(r.Gewinn)).arg(Prozent(r.Remis)),
-                true);
+            Text_zeigen(Q(Hilfetext::Tipp(m_tysk))
+                            .arg(Wo)
+                            .arg(Prozentzahl(r.Gewinn))
+                            .arg(Prozentzahl(r.Remis)),
+                        true);
             QString Gesagt;
             if (m_brett.hasFocus()) {
                 const QString Dann = r.Vorschlag.Zweiter ? Q(Hilfetext::Dann(m_tysk)) +
@@ -109,7 +107,7 @@ void Tipp::Antworten(std::uint64_t Nummer, const Spielzustand& Gefragt, const Ra
             } else {
                 Gesagt = Q(Hilfetext::Tipp_gesagt(m_tysk)).arg(Wo);
             }
-            if (Bei_Ansage) Bei_Ansage(Gesagt.arg(Prozent(r.Gewinn)).arg(Prozent(r.Remis)));
+            if (Bei_Ansage) Bei_Ansage(Gesagt.arg(Prozentzahl(r.Gewinn)).arg(Prozentzahl(r.Remis)));
         }
     }
     if (Bei_Antwort) Bei_Antwort();
