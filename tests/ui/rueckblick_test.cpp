@@ -3,6 +3,7 @@
 // on the last game.
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -13,6 +14,7 @@
 #include "engine/faustregel.h"
 #include "fenster_fixture.h"
 #include "texts/hilfetexte.h"
+#include "texts/rueckblickfenster.h"
 #include "texts/rueckblicktexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
@@ -23,6 +25,7 @@
 #include "ui/main/tipp.h"
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/rueckblickbild.h"
+#include "ui/windows/rueckblickgraph.h"
 
 namespace {
 
@@ -167,7 +170,8 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     frm_Rueckblick& R = Rueckblick_oeffnen();
     EXPECT_TRUE(R.isVisible());
     EXPECT_EQ(S(R.windowTitle()), "Rückblick");
-    EXPECT_EQ(S(R.lbl_Spiel->text()), "Laufendes Spiel") << "no game has finished yet";
+    EXPECT_EQ(S(R.cbo_Spiel->currentText()), "Laufendes Spiel") << "no game has finished yet";
+    EXPECT_EQ(R.cbo_Spiel->count(), 1);
     EXPECT_EQ(R.Gezeigte_Runde(), 0);
     ASSERT_TRUE(Fertig_warten(R));
     EXPECT_FALSE(R.pgb_Bewertung->isVisible());
@@ -191,7 +195,8 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     EXPECT_EQ(Bild.Gespielt, (std::vector<Zelle>{{9, 5}, {9, 9}}));
     EXPECT_EQ(Bild.Rat.size(), 2u);
 
-    // The keys step through the turns; each is said as one sentence.
+    // The keys step through the turns; each is said as one sentence, the first and the last
+    // saying so, and the graph's point is read with it.
     struct Schritt {
         Qt::Key Taste;
         int Runde;
@@ -199,13 +204,19 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     };
     for (const Schritt& k :
          {Schritt{Qt::Key_Right, 1, "Zug 2 von 3. Gewürfelt 1, 3, 4. Ihr Zug "},
-          Schritt{Qt::Key_End, 2, "Zug 3 von 3. Gewürfelt 2, 5, 8. Noch kein "},
-          Schritt{Qt::Key_Down, 2, "Zug 3 von 3"}, Schritt{Qt::Key_Home, 0, "Zug 1 von 3"},
-          Schritt{Qt::Key_Left, 0, "Zug 1 von 3"}, Schritt{Qt::Key_Up, 0, "Zug 1 von 3"}}) {
+          Schritt{Qt::Key_End, 2, "Zug 3 von 3, der letzte. Gewürfelt 2, 5, 8. Noch kein "},
+          Schritt{Qt::Key_Down, 2, "Zug 3 von 3, der letzte"},
+          Schritt{Qt::Key_PageUp, 1, "Zug 2 von 3. "},
+          Schritt{Qt::Key_Home, 0, "Zug 1 von 3, der erste. "},
+          Schritt{Qt::Key_Left, 0, "Zug 1 von 3, der erste"},
+          Schritt{Qt::Key_PageDown, 1, "Zug 2 von 3. "},
+          Schritt{Qt::Key_Up, 0, "Zug 1 von 3, der erste"}}) {
         QTest::keyClick(R.windowHandle(), k.Taste);
         EXPECT_EQ(R.Gezeigte_Runde(), k.Runde);
         EXPECT_EQ(S(R.Satz()).rfind(k.Beginn, 0), 0u) << S(R.Satz());
-        EXPECT_EQ(S(R.Bild->accessibleName()), S(R.Satz()));
+        EXPECT_EQ(S(R.Graph->accessibleDescription()), S(R.Graph->Satz(k.Runde)));
+        EXPECT_EQ(S(R.Graph->accessibleDescription()).rfind("Zug " + std::to_string(k.Runde + 1) + ", ", 0), 0u)
+            << S(R.Graph->accessibleDescription());
     }
     const std::string Zusammenfassung = S(R.lbl_Zusammenfassung->text());
     EXPECT_TRUE(Zusammenfassung.rfind("Am teuersten: Zug ", 0) == 0 ||
@@ -215,6 +226,32 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     F->Elemente().mnu_Sprache->trigger();
     EXPECT_EQ(S(R.windowTitle()), "review");
     EXPECT_EQ(S(F->Elemente().mnu_Rueckblick->text()), "&review");
+}
+
+// The look back has a shortcut of its own, shown in the menu with the keys' names of the
+// language, and it opens the window.
+TEST_F(Lernen, RueckblickHatEinTastenkuerzel) {
+    QAction* Rueckblick = F->Elemente().mnu_Rueckblick;
+    const QKeySequence Kuerzel(Qt::CTRL | Qt::Key_R);
+    EXPECT_EQ(Rueckblick->shortcut(), Kuerzel);
+    for (QAction* a : F->findChildren<QAction*>())
+        if (a != Rueckblick) EXPECT_NE(a->shortcut(), Kuerzel) << S(a->text());
+    struct Fall {
+        const char* Gezeigt;
+        const char* Tipp;
+    };
+    for (const Fall& f : {Fall{"Strg+R", "Strg+H"}, Fall{"Ctrl+R", "Ctrl+H"}}) {
+        EXPECT_EQ(S(Rueckblick->shortcut().toString(QKeySequence::NativeText)), f.Gezeigt);
+        EXPECT_EQ(S(F->Elemente().mnu_Tipp->shortcut().toString(QKeySequence::NativeText)),
+                  f.Tipp);
+        F->Elemente().mnu_Sprache->trigger();
+    }
+    Drei_Zuege();
+    QTest::keyClick(F->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    frm_Rueckblick& R = F->Fenster().Rueckblickfenster();
+    EXPECT_TRUE(R.isVisible());
+    EXPECT_EQ(R.Gezeigte_Runde(), 0);
 }
 
 // The longest texts of a turn and of the summary fit their boxes in both languages, wrapped at
@@ -244,7 +281,8 @@ TEST_F(Lernen, RueckblickTextePassenInIhreKaestchen) {
                 .join('\n');
         for (const auto& [Kasten, Text] :
              {std::pair{R.lbl_Runde, Runde}, std::pair{R.lbl_Zusammenfassung, Zusammenfassung},
-              std::pair{R.lbl_Bedienung, Q(T::Bedienung(s))}}) {
+              std::pair{R.lbl_Bedienung, Q(T::Bedienung(s))},
+              std::pair{R.lbl_Legende, Q(Rueckblickfenstertext::Legende(s))}}) {
             const QRect Braucht = QFontMetrics(Kasten->font())
                                       .boundingRect(QRect(0, 0, Kasten->width(), 10000),
                                                     Qt::TextWordWrap | Qt::AlignLeft, Text);

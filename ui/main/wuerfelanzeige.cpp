@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "ui/main/farben.h"
+#include "ui/canvas/farben.h"
 
 namespace {
 

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/rueckblicksaetze.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "texts/hilfetexte.h"
+#include "texts/rueckblickfenster.h"
+#include "texts/rueckblicktexte.h"
+#include "ui/canvas/utf8.h"
+
+namespace {
+
+int Prozent(double Anteil) {
+    return static_cast<int>(std::lround(Anteil * 100));
+}
+
+QString Wo(const std::vector<Zelle>& Steine, Sprache Tysk) {
+    QString s;
+    for (const Zelle& z : Steine) {
+        if (!s.isEmpty()) s += Q(Hilfetext::Dann(Tysk));
+        s += Q(Hilfetext::Feld(Tysk)).arg(z.Zeile).arg(z.Spalte);
+    }
+    return s;
+}
+
+QString Chancen(const Aussicht& a, Sprache Tysk) {
+    return Q(Rueckblicktext::Chancen(Tysk)).arg(Prozent(a.Gewinn)).arg(Prozent(a.Remis));
+}
+
+QString Kosten_text(int Punkte, int Zug, Sprache Tysk) {
+    return Punkte == 1 ? Q(Rueckblicktext::Kostete_einen(Tysk)).arg(Zug)
+                       : Q(Rueckblicktext::Kostete(Tysk)).arg(Zug).arg(Punkte);
+}
+
+// The turn's number, and where it stands when said.
+QString Kopf(const Rueckblicklage& L, std::size_t i, bool Gesagt) {
+    const std::size_t n = L.Verlauf.Runden.size();
+    QString s = Q(Rueckblicktext::Zug_von(L.Tysk)).arg(i + 1).arg(n);
+    if (!Gesagt || n < 2) return s;
+    if (i == 0) s += ", " + Q(Rueckblickfenstertext::Der_erste(L.Tysk));
+    if (i + 1 == n) s += ", " + Q(Rueckblickfenstertext::Der_letzte(L.Tysk));
+    return s;
+}
+
+}  // namespace
+
+QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
+    const Sprache Tysk = L.Tysk;
+    if (Runde < 0) return Q(Rueckblicktext::Kein_Spiel(Tysk));
+    const auto i = static_cast<std::size_t>(Runde);
+    const Spielrunde& r = L.Verlauf.Runden[i];
+    const std::optional<Rundenwertung>& w = L.Wertungen[i];
+    // Shown, each part a line and each move's chances below it; said, one sentence.
+    const QString Neben = Gesagt ? QStringLiteral(", ") : QStringLiteral("\n");
+    const QString Zwischen = Gesagt ? QStringLiteral(". ") : QStringLiteral("\n");
+    QStringList Teile;
+    QStringList Wurf;
+    for (int k = 1; k <= 3; ++k) Wurf << QString::number(r.Wurf(k));
+    Teile << Kopf(L, i, Gesagt);
+    Teile << Q(Hilfetext::Gewuerfelt(Tysk)).arg(Wurf.join(", "));
+    const bool Letzte = i + 1 == L.Verlauf.Runden.size();
+    if (Letzte && r.Steine.empty() && L.Verlauf.Ausgang != Spielausgang::offen) {
+        Teile << Q(Rueckblicktext::Wurf_beendete(Tysk));
+        return Teile.join(Zwischen);
+    }
+    const Zweisprachig& Ihr = Gesagt ? Rueckblicktext::Ihr_Zug_gesagt : Rueckblicktext::Ihr_Zug;
+    const Zweisprachig& Rat = Gesagt ? Rueckblicktext::Berater_gesagt : Rueckblicktext::Berater;
+    const bool Gleich = w && w->Gespielt && *w->Gespielt == w->Rat;
+    if (w && w->Gespielt)
+        Teile << Q(Ihr(Tysk)).arg(Wo(Steine_von(*w->Gespielt), Tysk)) + Neben +
+                     Chancen(w->Nach_dem_Spieler, Tysk);
+    else if (w || r.Steine.empty())
+        Teile << Q(Rueckblicktext::Kein_ganzer_Zug(Tysk));
+    else
+        Teile << Q(Ihr(Tysk)).arg(Wo(r.Steine, Tysk));
+    if (w) {
+        // A move equal to the advisor's is said once.
+        if (!(Gesagt && Gleich))
+            Teile << Q(Rat(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk)) + Neben +
+                         Chancen(w->Nach_dem_Rat, Tysk);
+        if (w->Gespielt)
+            Teile << (w->Kosten == 0 ? Q(Rueckblicktext::Wie_der_Berater(Tysk)).arg(Runde + 1)
+                                     : Kosten_text(w->Kosten, Runde + 1, Tysk));
+    } else {
+        Teile << Q(L.Ohne_Tafel ? Rueckblicktext::Ohne_Tafel(Tysk)
+                                : Rueckblicktext::Wird_bewertet(Tysk));
+    }
+    return Teile.join(Zwischen);
+}
+
+QString Zusammenfassung(const Rueckblicklage& L) {
+    const Sprache Tysk = L.Tysk;
+    if (L.Verlauf.Runden.empty()) return {};
+    std::vector<std::pair<int, int>> Kosten;  // points, turn from 1
+    int Bewertet = 0;
+    for (std::size_t i = 0; i < L.Wertungen.size(); ++i) {
+        if (!L.Wertungen[i]) continue;
+        ++Bewertet;
+        if (L.Wertungen[i]->Kosten > 0)
+            Kosten.emplace_back(L.Wertungen[i]->Kosten, static_cast<int>(i) + 1);
+    }
+    std::stable_sort(Kosten.begin(), Kosten.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (Kosten.size() > 3) Kosten.resize(3);
+    QStringList Zeilen;
+    if (!Kosten.empty()) {
+        QStringList Teuer;
+        for (const auto& [Punkte, Zug] : Kosten) Teuer << Kosten_text(Punkte, Zug, Tysk);
+        Zeilen << Q(Rueckblicktext::Am_teuersten(Tysk)).arg(Teuer.join(", "));
+    } else if (Bewertet == static_cast<int>(L.Wertungen.size())) {
+        Zeilen << Q(Rueckblicktext::Nichts_gekostet(Tysk));
+    }
+    if (L.Ohne_Tafel)
+        Zeilen << Q(Rueckblicktext::Ohne_Tafel(Tysk));
+    else if (Bewertet < static_cast<int>(L.Wertungen.size()))
+        Zeilen << Q(Rueckblicktext::Bewertet_von(Tysk)).arg(Bewertet).arg(L.Wertungen.size());
+    Zeilen << Q(Rueckblicktext::Punkte_erklaert(Tysk));
+    return Zeilen.join('\n');
+}
+
+QString Spielname(const Spielverlauf& Verlauf, std::optional<int> Nummer, Sprache Tysk) {
+    if (!Nummer || Verlauf.Ausgang == Spielausgang::offen)
+        return Q(Rueckblicktext::Laufendes_Spiel(Tysk));
+    const Zweisprachig& Wie = Verlauf.Ausgang == Spielausgang::gewonnen   ? Rueckblicktext::Gewonnen
+                              : Verlauf.Ausgang == Spielausgang::verloren ? Rueckblicktext::Verloren
+                                                                        : Rueckblicktext::Unentschieden;
+    return Q(Rueckblickfenstertext::Beendetes_Spiel(Tysk)).arg(*Nummer).arg(Q(Wie(Tysk)));
+}
+
+std::vector<Zelle> Steine_von(const Zug& z) {
+    std::vector<Zelle> s{z.Erster};
+    if (z.Zweiter) s.push_back(*z.Zweiter);
+    return s;
+}
+
+std::optional<int> Wende(const std::vector<std::optional<Rundenwertung>>& Wertungen) {
+    std::optional<int> Teuerste;
+    int Hoechste = 0;
+    for (std::size_t i = 0; i < Wertungen.size(); ++i)
+        if (Wertungen[i] && Wertungen[i]->Kosten > Hoechste) {
+            Hoechste = Wertungen[i]->Kosten;
+            Teuerste = static_cast<int>(i);
+        }
+    return Teuerste;
+}
