@@ -13,6 +13,7 @@
 #include <numeric>
 #include <thread>
 
+#include "engine/einschaetzung.h"
 #include "engine/spiel.h"
 #include "engine/verteilt.h"
 #include "engine/vorausschau.h"
@@ -280,28 +281,18 @@ Rat Berater_simulieren(const Spielzustand& Z, const Beratung& E, std::stop_token
 
 namespace {
 
-Zug Zug_aus(const Zugfolge& f) {
-    Zug z{Zelle_aus_Bit(f.Erster), std::nullopt};
-    if (f.Zweiter >= 0) z.Zweiter = Zelle_aus_Bit(f.Zweiter);
-    return z;
-}
-
-Rat Rat_aus(const Zugfolge& f, Chancen c) {
+Rat Rat_aus(const Zugfolge& f, const Aussicht& a) {
     Rat r;
     r.Gueltig = true;
     r.Vorschlag = Zug_aus(f);
-    // The table's sums are not bound to [0, 1] by themselves.
-    double g = std::clamp(static_cast<double>(c.Gewinn), 0.0, 1.0);
-    double v = std::clamp(static_cast<double>(c.Verlust), 0.0, 1.0);
-    if (g + v > 1) {
-        const double s = g + v;
-        g /= s;
-        v /= s;
-    }
-    r.Gewinn = g;
-    r.Verlust = v;
-    r.Remis = std::max(0.0, 1 - g - v);  // not a rounding error below 0
+    r.Gewinn = a.Gewinn;
+    r.Remis = a.Remis;
+    r.Verlust = a.Verlust;
     return r;
+}
+
+Rat Rat_aus(const Zugfolge& f, Chancen c) {
+    return Rat_aus(f, Aussicht_aus(c));
 }
 
 // What the advisor works out, turned into what it has been seen to win and lose.
@@ -362,24 +353,13 @@ Rat Vorausschauend(const Wertetafel& T, const Spielzustand& Z, const Beratung& E
 
 // The simulated games are played by the rule of thumb, which plays weaker than the advisor: the
 // share they win understates the chances of the move they choose, by 4 to 9 points on the
-// strength bench. The table's look ahead at that move, through its curves and the hint's, states
-// them as they have been seen to come out.
+// strength bench. The one statement of chances (engine/einschaetzung.h) states them as such moves
+// have been seen to come out, and as the look back states them.
 void Chancen_der_Tafel(const Wertetafel& T, const Spielzustand& Z, Rat& r) {
-    const Bitbrett Blau = Z.Feld_Wuerfel.Bits();
-    const int Erster = Z.Zweiter_Zug ? Raster::Bit(Z.Zug1_Zeile, Z.Zug1_Spalte) : -1;
-    std::vector<Zugfolge> Zuege;
-    Zuege_sammeln(Z.Feld_Spieler.Bits(), Blau, Erster, Zuege);
-    for (const Zugfolge& f : Zuege) {
-        const Zug z = Zug_aus(f);
-        const bool Gleich = z == r.Vorschlag ||
-                            (z.Zweiter && r.Vorschlag.Zweiter && z.Erster == *r.Vorschlag.Zweiter &&
-                             *z.Zweiter == r.Vorschlag.Erster);
-        if (!Gleich || f.Ende != Spielausgang::offen) continue;
-        const Rat t = Rat_aus(f, T.Tipp_geeicht(Geeicht(T, Vorausschauen(T, f.Rot, Blau))));
-        r.Gewinn = t.Gewinn;
-        r.Remis = t.Remis;
-        r.Verlust = t.Verlust;
-        return;
+    if (const std::optional<Aussicht> a = Zug_einschaetzen(T, Z, r.Vorschlag)) {
+        r.Gewinn = a->Gewinn;
+        r.Remis = a->Remis;
+        r.Verlust = a->Verlust;
     }
 }
 

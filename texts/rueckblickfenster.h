@@ -25,6 +25,12 @@ inline constexpr Zweisprachig Beendetes_Spiel{"Spiel %1, %2", "Game %1, %2"};
 inline constexpr Zweisprachig Der_erste{"der erste", "the first"};
 inline constexpr Zweisprachig Der_letzte{"der letzte", "the last"};
 
+inline constexpr Zweisprachig Chance_gesagt{"Gewinnchance %1 %", "chance of winning %1 %"};
+// What if: a move of one's own on the turn's board, valued beside the player's and the advisor's.
+inline constexpr Zweisprachig Waswaere{"Was wäre mit %1, %2", "What if %1, %2"};
+inline constexpr Zweisprachig Waswaere_nicht{"Dort nimmt das Spiel keinen Stein", "The game takes no stone there"};
+inline constexpr Zweisprachig Waswaere_ergaenzt{"%1, dazu bestenfalls %2", "%1, with at best %2"};
+
 // The graph: the chance of winning (and of a draw) turn by turn.
 inline constexpr Zweisprachig Graph{"Gewinnchance Zug für Zug", "Chance of winning turn by turn"};
 inline constexpr Zweisprachig Legende{"Rot Ihr Zug, schwarz der Berater; Linie Gewinn, Punkte remis; ▲ die Wende", "Red your move, black the advisor; line win, dots draw; ▲ the turning point"};

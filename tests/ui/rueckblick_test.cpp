@@ -185,10 +185,11 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     EXPECT_NE(Erster.find("\nBerater: Zeile "), std::string::npos) << Erster;
     ASSERT_TRUE(R.Wertung(0));
     const Rundenwertung& w = *R.Wertung(0);
-    EXPECT_NE(Erster.find(w.Kosten == 0 ? "Zug 1 war so gut wie der des Beraters"
-                                        : "Zug 1 kostete " + std::to_string(w.Kosten)),
-              std::string::npos)
-        << Erster;
+    const std::string Urteil = w.Bewertung == Urteil::wie_der_Tipp  ? "\nZug 1 wie der Tipp"
+                               : w.Bewertung == Urteil::etwa_gleich ? "\nZug 1 etwa gleich gut"
+                               : w.Bewertung == Urteil::besser      ? "\nZug 1 besser bewertet"
+                                                                    : "\nZug 1 kostete ";
+    EXPECT_NE(Erster.find(Urteil), std::string::npos) << Erster;
     // The picture: the throw's stones dotted, the player's stones, the advisor's rings.
     const Rueckblickbild::Inhalt& Bild = R.Bild->Gezeigt();
     EXPECT_EQ(Bild.Wurfsteine(9, 6) + Bild.Wurfsteine(9, 7) + Bild.Wurfsteine(9, 8), 3);
@@ -234,8 +235,11 @@ TEST_F(Lernen, RueckblickHatEinTastenkuerzel) {
     QAction* Rueckblick = F->Elemente().mnu_Rueckblick;
     const QKeySequence Kuerzel(Qt::CTRL | Qt::Key_R);
     EXPECT_EQ(Rueckblick->shortcut(), Kuerzel);
-    for (QAction* a : F->findChildren<QAction*>())
-        if (a != Rueckblick) EXPECT_NE(a->shortcut(), Kuerzel) << S(a->text());
+    for (QAction* a : F->findChildren<QAction*>()) {
+        if (a != Rueckblick) {
+            EXPECT_NE(a->shortcut(), Kuerzel) << S(a->text());
+        }
+    }
     struct Fall {
         const char* Gezeigt;
         const char* Tipp;
@@ -264,6 +268,20 @@ TEST_F(Lernen, RueckblickTextePassenInIhreKaestchen) {
                              Q(Hilfetext::Feld(s)).arg(9).arg(9);
         const QString Chancen = Q(T::Chancen(s)).arg(100).arg(100);
         const QString Teuer = Q(T::Kostete(s)).arg(99).arg(100);
+        // The longest reason: a blue diagonal after the advice, closed by two numbers.
+        const QString Grund =
+            Q(T::Blau_droht_beim_Rat(s))
+                .arg(Q(T::Linie_fallend(s)).arg(9).arg(9),
+                     Q(T::Schliessen(s)).arg(Q(T::Zahlen_und(s)).arg("4, 6", Q(T::Eine_Acht(s)))),
+                     "100");
+        const QString Waswaere =
+            QStringList{Q(Rueckblickfenstertext::Waswaere(s))
+                            .arg(Q(Rueckblickfenstertext::Waswaere_ergaenzt(s))
+                                     .arg(Q(Hilfetext::Feld(s)).arg(9).arg(9),
+                                          Q(Hilfetext::Feld(s)).arg(9).arg(9)),
+                                 Chancen),
+                        Q(T::Dieser_Zug_kostete(s)).arg(100).arg(10), Grund}
+                .join(", ");
         const QString Runde = QStringList{
             Q(T::Zug_von(s)).arg(99).arg(99),
             Q(Hilfetext::Gewuerfelt(s)).arg("9, 9, 8"),
@@ -271,16 +289,15 @@ TEST_F(Lernen, RueckblickTextePassenInIhreKaestchen) {
             Chancen,
             Q(T::Berater(s)).arg(Zwei),
             Chancen,
-            std::max(Teuer, Q(T::Wie_der_Berater(s)).arg(99),
-                     [](const QString& a, const QString& b) {
-                         return a.size() < b.size();
-                     })}.join('\n');
+            Q(T::Kostete_ungefaehr(s)).arg(99).arg(100).arg(10),
+            Grund}.join('\n');
         const QString Zusammenfassung =
             QStringList{Q(T::Am_teuersten(s)).arg(QStringList{Teuer, Teuer, Teuer}.join(", ")),
                         Q(T::Ohne_Tafel(s)), Q(T::Punkte_erklaert(s))}
                 .join('\n');
         for (const auto& [Kasten, Text] :
              {std::pair{R.lbl_Runde, Runde}, std::pair{R.lbl_Zusammenfassung, Zusammenfassung},
+              std::pair{R.lbl_Waswaere, Waswaere},
               std::pair{R.lbl_Bedienung, Q(T::Bedienung(s))},
               std::pair{R.lbl_Legende, Q(Rueckblickfenstertext::Legende(s))}}) {
             const QRect Braucht = QFontMetrics(Kasten->font())

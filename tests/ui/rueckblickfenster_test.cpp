@@ -186,4 +186,40 @@ TEST_F(Rueckblickfenster, BrettIstEineTabelleBenannterZellen) {
     EXPECT_EQ(R->Gezeigte_Runde(), 0) << "Page Up steps back from the board too";
 }
 
+// A press on the turn's board values that move beside the player's and the advisor's: the
+// advisor's own move is as the hint, a cell the game refuses is said to be so.
+TEST_F(Rueckblickfenster, WasWaereBewertetEinenGedruecktenZug) {
+    R->Spiel_waehlen(0);
+    R->Runde_zeigen(1);
+    ASSERT_TRUE(Fertig_warten());
+    const Zug Rat = R->Wertung(1)->Rat;
+    ASSERT_TRUE(Rat.Zweiter);
+    auto Druecken = [&](Zelle f) {
+        const double z = R->Bild->width() / 9.0;
+        QTest::mouseClick(R->Bild, Qt::LeftButton, {},
+                          QPoint(int((f.Spalte - 0.5) * z), int((f.Zeile - 0.5) * z)));
+        return S(R->lbl_Waswaere->text());
+    };
+    auto Feld = [](Zelle f) {
+        return "Zeile " + std::to_string(f.Zeile) + ", Spalte " + std::to_string(f.Spalte);
+    };
+    const std::string Einer = Druecken(Rat.Erster);
+    EXPECT_EQ(Einer.rfind("Was wäre mit " + Feld(Rat.Erster) + ", dazu bestenfalls ", 0), 0u)
+        << Einer;
+    EXPECT_EQ(R->Bild->Gezeigt().Waswaere.size(), 2u) << "the best second stone beside it";
+    const std::string Beide = Druecken(*Rat.Zweiter);
+    EXPECT_EQ(Beide.rfind("Was wäre mit " + Feld(Rat.Erster) + ", dann " + Feld(*Rat.Zweiter) +
+                              ", Gewinnchance ",
+                          0),
+              0u)
+        << Beide;
+    EXPECT_NE(Beide.find("Dieser Zug wie der Tipp"), std::string::npos) << Beide;
+    EXPECT_EQ(R->Bild->Gezeigt().Waswaere, (std::vector<Zelle>{Rat.Erster, *Rat.Zweiter}));
+    EXPECT_EQ(Druecken({1, 1}), "Dort nimmt das Spiel keinen Stein") << "no stone floats";
+    EXPECT_EQ(Druecken({1, 1}), "") << "the same cell again clears the question";
+    R->Runde_zeigen(0);
+    EXPECT_TRUE(R->lbl_Waswaere->text().isEmpty()) << "a new turn asks anew";
+    EXPECT_TRUE(R->Bild->Gezeigt().Waswaere.empty());
+}
+
 }  // namespace

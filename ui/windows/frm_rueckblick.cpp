@@ -33,7 +33,7 @@ QLabel* Schild(QWidget* Eltern, const QRect& Ort) {
 }  // namespace
 
 frm_Rueckblick::frm_Rueckblick(QWidget* Hauptfenster, const Sprache& Tysk, Quelle Verlauf)
-    : Nebenfenster(Hauptfenster, 9000, 7500),
+    : Nebenfenster(Hauptfenster, 10500, 7500),
       m_tysk(Tysk),
       m_quelle(std::move(Verlauf)),
       m_ansage(&Ansage::Fuer(*this, *Innen())),
@@ -45,18 +45,19 @@ frm_Rueckblick::frm_Rueckblick(QWidget* Hauptfenster, const Sprache& Tysk, Quell
     cbo_Spiel->setFont(Schrift(8.25, false));
     Bild = new Rueckblickbild(I, m_tysk);
     Bild->setGeometry(8, 28, 297, 297);
-    lbl_Runde = Schild(I, {316, 28, 276, 170});
-    lbl_Zusammenfassung = Schild(I, {316, 204, 276, 121});
+    lbl_Runde = Schild(I, {316, 28, 376, 150});
+    lbl_Waswaere = Schild(I, {316, 180, 376, 66});
+    lbl_Zusammenfassung = Schild(I, {316, 250, 376, 76});
     Knoepfe_anlegen();
     pgb_Bewertung = new QProgressBar(I);
-    pgb_Bewertung->setGeometry(316, 335, 276, 17);
+    pgb_Bewertung->setGeometry(316, 335, 376, 17);
     pgb_Bewertung->setTextVisible(false);
     Graph = new Rueckblickgraph(I, m_tysk);
-    Graph->setGeometry(8, 362, 584, 90);
-    lbl_Legende = Schild(I, {8, 454, 584, 15});
-    lbl_Bedienung = Schild(I, {8, 470, 584, 28});
+    Graph->setGeometry(8, 362, 684, 90);
+    lbl_Legende = Schild(I, {8, 454, 684, 15});
+    lbl_Bedienung = Schild(I, {8, 470, 684, 28});
     // Read with the graph, not each on its own as the window opens.
-    for (QLabel* l : {lbl_Runde, lbl_Zusammenfassung, lbl_Legende, lbl_Bedienung})
+    for (QLabel* l : {lbl_Runde, lbl_Waswaere, lbl_Zusammenfassung, lbl_Legende, lbl_Bedienung})
         l->setBuddy(Graph);
     setTabOrder(Graph, Bild);
     setTabOrder(Bild, cbo_Spiel);
@@ -67,6 +68,7 @@ frm_Rueckblick::frm_Rueckblick(QWidget* Hauptfenster, const Sprache& Tysk, Quell
     m_analyse->Bei_Ende = [this] { Texte_zeigen(); };
     Graph->Bei_Runde = [this](int Runde) { Runde_zeigen(Runde); };
     Bild->Bei_Ansage = [this](const QString& Text) { m_ansage->Sagen(Text); };
+    Bild->Bei_Feld = [this](Zelle Feld) { Feld_gedrueckt(Feld); };
     connect(cbo_Spiel, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_liste_fuellen || i < 0) return;
         const QVariant v = cbo_Spiel->itemData(i);
@@ -77,31 +79,6 @@ frm_Rueckblick::frm_Rueckblick(QWidget* Hauptfenster, const Sprache& Tysk, Quell
 frm_Rueckblick::~frm_Rueckblick() {
     // Before the widgets it reports to go.
     m_analyse->Anhalten();
-}
-
-void frm_Rueckblick::Knoepfe_anlegen() {
-    struct Knopf {
-        QPushButton*& Wo;
-        int x, Breite;
-        std::function<int()> Runde;
-    };
-    const int Letzte = -1;  // stands for the last turn, known only when pressed
-    for (const Knopf& k : {
-             Knopf{cmd_Erster, 8, 70, [] { return 0; }},
-             Knopf{cmd_Zurueck, 82, 70, [this] { return m_gezeigt - 1; }},
-             Knopf{cmd_Vor, 156, 70, [this] { return m_gezeigt + 1; }},
-             Knopf{cmd_Letzter, 230, 75, [] { return Letzte; }},
-         }) {
-        k.Wo = new QPushButton(Innen());
-        k.Wo->setGeometry(k.x, 332, k.Breite, 23);
-        k.Wo->setFont(Schrift(8.25, false));
-        // Enter on the board values a move there; it never steps.
-        k.Wo->setAutoDefault(false);
-        connect(k.Wo, &QPushButton::clicked, this, [this, Runde = k.Runde] {
-            const int r = Runde();
-            Runde_zeigen(r == Letzte ? static_cast<int>(m_verlauf.Runden.size()) - 1 : r);
-        });
-    }
 }
 
 bool frm_Rueckblick::Bewertet_gerade() const {
@@ -175,6 +152,7 @@ void frm_Rueckblick::Laden() {
     else
         m_wertungen.assign(m_verlauf.Runden.size(), std::nullopt);
     m_gezeigt = m_verlauf.Runden.empty() ? -1 : 0;
+    m_waswaere.Leeren();
     m_geladen = true;
 }
 
@@ -201,70 +179,38 @@ void frm_Rueckblick::Bewertet(std::size_t Runde, const std::optional<Rundenwertu
 void frm_Rueckblick::Runde_zeigen(int Runde) {
     if (m_verlauf.Runden.empty()) return;
     m_gezeigt = std::clamp(Runde, 0, static_cast<int>(m_verlauf.Runden.size()) - 1);
+    m_waswaere.Leeren();
     Texte_zeigen();
     m_ansage->Sagen(Satz());
-}
-
-void frm_Rueckblick::keyPressEvent(QKeyEvent* Ereignis) {
-    // What the focused control leaves: the whole window's keys.
-    const int Letzte = static_cast<int>(m_verlauf.Runden.size()) - 1;
-    switch (Ereignis->key()) {
-        case Qt::Key_PageUp: return Runde_zeigen(m_gezeigt - 1);
-        case Qt::Key_PageDown: return Runde_zeigen(m_gezeigt + 1);
-        case Qt::Key_Home: return Runde_zeigen(0);
-        case Qt::Key_End: return Runde_zeigen(Letzte);
-        default: Nebenfenster::keyPressEvent(Ereignis);
-    }
 }
 
 Rueckblicklage frm_Rueckblick::Lage() const {
     return {m_verlauf, m_wertungen, m_ohne_tafel, m_tysk};
 }
 
-void frm_Rueckblick::Spiele_auflisten() {
-    const std::vector<Spielverlauf>& b = m_quelle.Beendete();
-    m_liste_fuellen = true;
-    cbo_Spiel->clear();
-    for (std::size_t i = 0; i < b.size(); ++i)
-        cbo_Spiel->addItem(Spielname(b[i], static_cast<int>(i) + 1, m_tysk), static_cast<int>(i));
-    if (b.empty() || !m_quelle.Laufend().Runden.empty())
-        cbo_Spiel->addItem(Spielname(m_quelle.Laufend(), std::nullopt, m_tysk), -1);
-    cbo_Spiel->setCurrentIndex(cbo_Spiel->findData(m_spiel.value_or(-1)));
-    m_liste_fuellen = false;
-    cbo_Spiel->setAccessibleName(Q(Rueckblickfenstertext::Spielwahl(m_tysk)));
-}
-
 void frm_Rueckblick::Bild_zeigen() {
     Rueckblickbild::Inhalt Inhalt;
+    lbl_Waswaere->clear();
     if (m_gezeigt >= 0) {
         const Spielrunde& r = m_verlauf.Runden[static_cast<std::size_t>(m_gezeigt)];
         const Nach_dem_Wurf n = Wurf_fallen_lassen(r);
         Inhalt = {r.Rot, n.Blau, n.Neu, r.Steine, {}, {}, {}};
         const std::optional<Rundenwertung>& w = m_wertungen[static_cast<std::size_t>(m_gezeigt)];
         if (w && !w->Wurf_beendete) Inhalt.Rat = Steine_von(w->Rat);
+        if (w) Inhalt.Linie = w->Warum.Zellen;
+        const Waswaere::Antwort a = m_waswaere.Bewerten(r, w, m_tysk);
+        Inhalt.Waswaere = a.Zug;
+        lbl_Waswaere->setText(a.Satz);
     }
     Bild->Zeigen(std::move(Inhalt));
 }
 
 void frm_Rueckblick::Texte_zeigen() {
-    namespace T = Rueckblickfenstertext;
     const Sprache Tysk = m_tysk;
     Spiele_auflisten();
-    for (const auto& [Knopf, Text, Gesagt] :
-         {std::tuple{cmd_Erster, T::Erster, T::Erster_gesagt},
-          std::tuple{cmd_Zurueck, T::Zurueck, T::Zurueck_gesagt},
-          std::tuple{cmd_Vor, T::Vor, T::Vor_gesagt},
-          std::tuple{cmd_Letzter, T::Letzter, T::Letzter_gesagt}}) {
-        Knopf->setText(Q(Text(Tysk)));
-        Knopf->setAccessibleName(Q(Gesagt(Tysk)));
-    }
-    const int Letzte = static_cast<int>(m_verlauf.Runden.size()) - 1;
-    cmd_Erster->setEnabled(m_gezeigt > 0);
-    cmd_Zurueck->setEnabled(m_gezeigt > 0);
-    cmd_Vor->setEnabled(m_gezeigt >= 0 && m_gezeigt < Letzte);
-    cmd_Letzter->setEnabled(m_gezeigt >= 0 && m_gezeigt < Letzte);
+    Knoepfe_beschriften();
     lbl_Bedienung->setText(Q(Rueckblicktext::Bedienung(Tysk)));
-    lbl_Legende->setText(Q(T::Legende(Tysk)));
+    lbl_Legende->setText(Q(Rueckblickfenstertext::Legende(Tysk)));
     Bild_zeigen();
 
     const Rueckblicklage L = Lage();

@@ -4,8 +4,8 @@
 // The look back on a game, beside the designed game: any game finished in this run (the last
 // one when the window opens), or the one in progress before any has finished, turn by turn. Each
 // turn shows the board after its throw, the player's stones and the advisor's move for the same
-// position, their chances and what the difference cost (engine/rueckblick.h); a summary names
-// the turns that cost the most, and a graph shows the chances turn by turn.
+// position, their chances, the verdict and why (engine/rueckblick.h); a summary names the turns
+// that cost the most, and a graph shows the chances turn by turn.
 //
 // The turns are valued on a thread of their own while the window is open; those valued show at
 // once. Closing the window, a new game or the end of the program stops it; turns valued stay
@@ -25,6 +25,7 @@
 #include "engine/spielverlauf.h"
 #include "texts/sprache.h"
 #include "ui/windows/nebenfenster.h"
+#include "ui/windows/rueckblickwaswaere.h"
 
 class Ansage;
 class QComboBox;
@@ -72,6 +73,7 @@ public:
     QComboBox* cbo_Spiel = nullptr;
     Rueckblickbild* Bild = nullptr;
     QLabel* lbl_Runde = nullptr;
+    QLabel* lbl_Waswaere = nullptr;
     QLabel* lbl_Zusammenfassung = nullptr;
     QPushButton* cmd_Erster = nullptr;
     QPushButton* cmd_Zurueck = nullptr;
@@ -88,7 +90,9 @@ protected:
 
 private:
     void Knoepfe_anlegen();
+    void Knoepfe_beschriften();
     void Spiele_auflisten();
+    void Feld_gedrueckt(Zelle Feld);
     void Laden();
     void Bewerten();
     void Bewertet(std::size_t Runde, const std::optional<Rundenwertung>& w);
@@ -108,6 +112,7 @@ private:
     bool m_ohne_tafel = false;
     bool m_liste_fuellen = false;  // the choice is being refilled, not chosen
     int m_gezeigt = -1;
+    Waswaere m_waswaere;  // cells pressed on the turn shown
     Ansage* m_ansage;
     Rueckblickanalyse* m_analyse;
 };

@@ -5,16 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sitzung/rueckblickworte.h"
 #include "texts/hilfetexte.h"
 #include "texts/rueckblickfenster.h"
 #include "texts/rueckblicktexte.h"
 #include "ui/canvas/utf8.h"
 
 namespace {
-
-int Prozent(double Anteil) {
-    return static_cast<int>(std::lround(Anteil * 100));
-}
 
 QString Wo(const std::vector<Zelle>& Steine, Sprache Tysk) {
     QString s;
@@ -25,8 +22,8 @@ QString Wo(const std::vector<Zelle>& Steine, Sprache Tysk) {
     return s;
 }
 
-QString Chancen(const Aussicht& a, Sprache Tysk) {
-    return Q(Rueckblicktext::Chancen(Tysk)).arg(Prozent(a.Gewinn)).arg(Prozent(a.Remis));
+QString Chancentext(const Aussicht& a, Sprache Tysk) {
+    return Q(Rueckblicktext::Chancen(Tysk)).arg(Prozentzahl(a.Gewinn)).arg(Prozentzahl(a.Remis));
 }
 
 QString Kosten_text(int Punkte, int Zug, Sprache Tysk) {
@@ -52,9 +49,14 @@ QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
     const auto i = static_cast<std::size_t>(Runde);
     const Spielrunde& r = L.Verlauf.Runden[i];
     const std::optional<Rundenwertung>& w = L.Wertungen[i];
-    // Shown, each part a line and each move's chances below it; said, one sentence.
+    // Shown, each part a line and each move's chances below it; said, one sentence, each move
+    // once, with its chance of winning (the graph's point says the draw too).
     const QString Neben = Gesagt ? QStringLiteral(", ") : QStringLiteral("\n");
     const QString Zwischen = Gesagt ? QStringLiteral(". ") : QStringLiteral("\n");
+    auto Chance = [&](const Aussicht& a) {
+        return Gesagt ? Q(Rueckblickfenstertext::Chance_gesagt(Tysk)).arg(Prozentzahl(a.Gewinn))
+                      : Chancentext(a, Tysk);
+    };
     QStringList Teile;
     QStringList Wurf;
     for (int k = 1; k <= 3; ++k) Wurf << QString::number(r.Wurf(k));
@@ -63,29 +65,37 @@ QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
     const bool Letzte = i + 1 == L.Verlauf.Runden.size();
     if (Letzte && r.Steine.empty() && L.Verlauf.Ausgang != Spielausgang::offen) {
         Teile << Q(Rueckblicktext::Wurf_beendete(Tysk));
+        if (w && w->Warum.Art != Grundart::keiner) Teile << Q(Grund_in_Worten(w->Warum, Tysk));
         return Teile.join(Zwischen);
     }
     const Zweisprachig& Ihr = Gesagt ? Rueckblicktext::Ihr_Zug_gesagt : Rueckblicktext::Ihr_Zug;
     const Zweisprachig& Rat = Gesagt ? Rueckblicktext::Berater_gesagt : Rueckblicktext::Berater;
     const bool Gleich = w && w->Gespielt && *w->Gespielt == w->Rat;
     if (w && w->Gespielt)
-        Teile << Q(Ihr(Tysk)).arg(Wo(Steine_von(*w->Gespielt), Tysk)) + Neben +
-                     Chancen(w->Nach_dem_Spieler, Tysk);
+        Teile << Q(Ihr(Tysk)).arg(Wo(Steine_von(*w->Gespielt), Tysk)) +
+                     (Gesagt && Gleich ? ", " + Q(Rueckblicktext::Wie_der_Berater_gesagt(Tysk))
+                                       : QString()) +
+                     Neben + Chance(w->Nach_dem_Spieler);
     else if (w || r.Steine.empty())
         Teile << Q(Rueckblicktext::Kein_ganzer_Zug(Tysk));
     else
         Teile << Q(Ihr(Tysk)).arg(Wo(r.Steine, Tysk));
-    if (w) {
-        // A move equal to the advisor's is said once.
-        if (!(Gesagt && Gleich))
-            Teile << Q(Rat(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk)) + Neben +
-                         Chancen(w->Nach_dem_Rat, Tysk);
-        if (w->Gespielt)
-            Teile << (w->Kosten == 0 ? Q(Rueckblicktext::Wie_der_Berater(Tysk)).arg(Runde + 1)
-                                     : Kosten_text(w->Kosten, Runde + 1, Tysk));
-    } else {
+    if (!w) {
         Teile << Q(L.Ohne_Tafel ? Rueckblicktext::Ohne_Tafel(Tysk)
                                 : Rueckblicktext::Wird_bewertet(Tysk));
+        return Teile.join(Zwischen);
+    }
+    // A move equal to the advisor's is said once.
+    if (!(Gesagt && Gleich))
+        Teile << Q(Rat(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk)) + Neben + Chance(w->Nach_dem_Rat);
+    // The verdict and what mattered: one sentence when said, a line each when shown.
+    if (Gesagt) {
+        const QString Urteil = Q(Urteil_und_Grund(*w, Runde + 1, Tysk));
+        if (!Urteil.isEmpty()) Teile << Urteil;
+    } else {
+        for (const std::string& t : {Urteil_in_Worten(*w, Runde + 1, Tysk),
+                                     Grund_in_Worten(w->Warum, Tysk)})
+            if (!t.empty()) Teile << Q(t);
     }
     return Teile.join(Zwischen);
 }
@@ -136,12 +146,6 @@ std::vector<Zelle> Steine_von(const Zug& z) {
 }
 
 std::optional<int> Wende(const std::vector<std::optional<Rundenwertung>>& Wertungen) {
-    std::optional<int> Teuerste;
-    int Hoechste = 0;
-    for (std::size_t i = 0; i < Wertungen.size(); ++i)
-        if (Wertungen[i] && Wertungen[i]->Kosten > Hoechste) {
-            Hoechste = Wertungen[i]->Kosten;
-            Teuerste = static_cast<int>(i);
-        }
-    return Teuerste;
+    const std::optional<std::size_t> w = Wendepunkt(Wertungen);
+    return w ? std::optional(static_cast<int>(*w)) : std::nullopt;
 }

@@ -28,5 +28,5 @@ QString Zusammenfassung(const Rueckblicklage& Lage);
 QString Spielname(const Spielverlauf& Verlauf, std::optional<int> Nummer, Sprache Tysk);
 // A move's stones in the order set.
 std::vector<Zelle> Steine_von(const Zug& z);
-// The turn where the game turned: the costliest, or none while none cost points.
+// The turn where the game turned (engine/rueckblick.h, Wendepunkt); none while none is valued.
 std::optional<int> Wende(const std::vector<std::optional<Rundenwertung>>& Wertungen);

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The look back's controls: its buttons, its keys, the choice of a game and the cells pressed
+// on its board for a what-if.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <tuple>
+
+#include "texts/rueckblickfenster.h"
+#include "ui/canvas/utf8.h"
+#include "ui/canvas/zeichenflaeche.h"
+#include "ui/windows/ansage.h"
+#include "ui/windows/frm_rueckblick.h"
+#include "ui/windows/rueckblicksaetze.h"
+
+void frm_Rueckblick::Knoepfe_anlegen() {
+    struct Knopf {
+        QPushButton*& Wo;
+        int x, Breite;
+        std::function<int()> Runde;
+    };
+    const int Letzte = -1;  // stands for the last turn, known only when pressed
+    for (const Knopf& k : {
+             Knopf{cmd_Erster, 8, 70, [] { return 0; }},
+             Knopf{cmd_Zurueck, 82, 70, [this] { return m_gezeigt - 1; }},
+             Knopf{cmd_Vor, 156, 70, [this] { return m_gezeigt + 1; }},
+             Knopf{cmd_Letzter, 230, 75, [] { return Letzte; }},
+         }) {
+        k.Wo = new QPushButton(Innen());
+        k.Wo->setGeometry(k.x, 332, k.Breite, 23);
+        k.Wo->setFont(Schrift(8.25, false));
+        // Enter on the board values a move there; it never steps.
+        k.Wo->setAutoDefault(false);
+        connect(k.Wo, &QPushButton::clicked, this, [this, Runde = k.Runde] {
+            const int r = Runde();
+            Runde_zeigen(r == Letzte ? static_cast<int>(m_verlauf.Runden.size()) - 1 : r);
+        });
+    }
+}
+
+void frm_Rueckblick::Knoepfe_beschriften() {
+    namespace T = Rueckblickfenstertext;
+    for (const auto& [Knopf, Text, Gesagt] :
+         {std::tuple{cmd_Erster, T::Erster, T::Erster_gesagt},
+          std::tuple{cmd_Zurueck, T::Zurueck, T::Zurueck_gesagt},
+          std::tuple{cmd_Vor, T::Vor, T::Vor_gesagt},
+          std::tuple{cmd_Letzter, T::Letzter, T::Letzter_gesagt}}) {
+        Knopf->setText(Q(Text(m_tysk)));
+        Knopf->setAccessibleName(Q(Gesagt(m_tysk)));
+    }
+    const int Letzte = static_cast<int>(m_verlauf.Runden.size()) - 1;
+    cmd_Erster->setEnabled(m_gezeigt > 0);
+    cmd_Zurueck->setEnabled(m_gezeigt > 0);
+    cmd_Vor->setEnabled(m_gezeigt >= 0 && m_gezeigt < Letzte);
+    cmd_Letzter->setEnabled(m_gezeigt >= 0 && m_gezeigt < Letzte);
+}
+
+void frm_Rueckblick::keyPressEvent(QKeyEvent* Ereignis) {
+    // What the focused control leaves: the whole window's keys.
+    const int Letzte = static_cast<int>(m_verlauf.Runden.size()) - 1;
+    switch (Ereignis->key()) {
+        case Qt::Key_PageUp: return Runde_zeigen(m_gezeigt - 1);
+        case Qt::Key_PageDown: return Runde_zeigen(m_gezeigt + 1);
+        case Qt::Key_Home: return Runde_zeigen(0);
+        case Qt::Key_End: return Runde_zeigen(Letzte);
+        default: Nebenfenster::keyPressEvent(Ereignis);
+    }
+}
+
+void frm_Rueckblick::Spiele_auflisten() {
+    const std::vector<Spielverlauf>& b = m_quelle.Beendete();
+    m_liste_fuellen = true;
+    cbo_Spiel->clear();
+    for (std::size_t i = 0; i < b.size(); ++i)
+        cbo_Spiel->addItem(Spielname(b[i], static_cast<int>(i) + 1, m_tysk), static_cast<int>(i));
+    if (b.empty() || !m_quelle.Laufend().Runden.empty())
+        cbo_Spiel->addItem(Spielname(m_quelle.Laufend(), std::nullopt, m_tysk), -1);
+    cbo_Spiel->setCurrentIndex(cbo_Spiel->findData(m_spiel.value_or(-1)));
+    m_liste_fuellen = false;
+    cbo_Spiel->setAccessibleName(Q(Rueckblickfenstertext::Spielwahl(m_tysk)));
+}
+
+void frm_Rueckblick::Feld_gedrueckt(Zelle Feld) {
+    if (m_gezeigt < 0) return;
+    m_waswaere.Feld_gewaehlt(Feld);
+    Texte_zeigen();
+    if (!lbl_Waswaere->text().isEmpty()) m_ansage->Sagen(lbl_Waswaere->text());
+}
+
