@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/feste_wuerfe.h"
 #include "records/pfadanzeige.h"
 #include "texts/befehlszeilentexte.h"
 #include "texts/einsetzen.h"
@@ -69,6 +70,14 @@ Startauftrag Aufruffehler(const QString& Meldung) {
     return a;
 }
 
+// The throws of every --dice, in order, into a; the error to end with when one is no throw.
+std::optional<Startauftrag> Wuerfe_nehmen(const QStringList& Werte, Startauftrag& a) {
+    std::string Falsch;
+    a.Wuerfe = Wuerfe_lesen(Text(Werte.join(' ')), Falsch);
+    if (!a.Wuerfe.empty()) return std::nullopt;
+    return Aufruffehler(Falsch.empty() ? Roh(T::Wuerfe_leer) : Roh(T::Kein_Wurf).arg(Sicher(Falsch)));
+}
+
 }  // namespace
 
 Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
@@ -84,9 +93,10 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
     const QCommandLineOption Nutzerordner(
         "user-data", Nutzerdaten ? Roh(T::Nutzerordner).arg(Sicher(Nutzerdaten->native()))
                                  : Roh(T::Nutzerordner_unbekannt));
+    const QCommandLineOption Wuerfel("dice", Roh(T::Wuerfe), Roh(T::Wuerfe_Wert));
     QCommandLineOption Sofort("quit-after-start", Roh(T::Sofort));
     Sofort.setFlags(QCommandLineOption::HiddenFromHelp);
-    Parser.addOptions({Hilfe, Version, Datenordner, Nutzerordner, Sofort});
+    Parser.addOptions({Hilfe, Version, Datenordner, Nutzerordner, Wuerfel, Sofort});
     for (const Qt_Option& q : Qt_Optionen) {
         QCommandLineOption o(QString::fromLatin1(q.Name), QString(),
                              q.mit_Wert ? QStringLiteral("value") : QString());
@@ -131,6 +141,8 @@ Startauftrag Befehlszeile_auswerten(const QStringList& Argumente,
         }
         a.Ordner = *Nutzerdaten;
     }
+    if (Parser.isSet(Wuerfel))
+        if (auto Fehler = Wuerfe_nehmen(Parser.values(Wuerfel), a)) return *Fehler;
     a.Sofort_beenden = Parser.isSet(Sofort);
     return a;
 }

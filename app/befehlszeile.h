@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/spielzustand.h"
 
 struct Startauftrag {
     // Spielen: open the game with its record in Ordner. Beenden: print and exit with Rueckgabe.
@@ -17,6 +20,7 @@ struct Startauftrag {
     std::string Fehler;   // for standard error
     std::filesystem::path Ordner = ".";
     bool Sofort_beenden = false;  // start, write the record and quit at once (smoke tests)
+    std::vector<Dreier> Wuerfe;   // the first throws, chosen (engine/feste_wuerfe.h)
 };
 
 // Exit statuses besides 0. 1 also when there is no display, or when another running game holds

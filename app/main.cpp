@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/befehlszeile.h"
+#include "engine/feste_wuerfe.h"
 #include "records/pfadanzeige.h"
 #include "records/spielerdaten.h"
 #include "texts/startfehler.h"
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
         return Rueckgabe_Startfehler;
     }
 
-    frm_Varnel Fenster(nullptr, Auftrag.Ordner, &Sperre);
+    frm_Varnel Fenster(Wuerfel_mit(Auftrag.Wuerfe), Auftrag.Ordner, &Sperre);
     // A logout, a shutdown, a closed terminal or Ctrl+C ends the game as its close box does,
     // without waiting for a player who may be gone; a save of the session only writes the record.
     const Sitzungsende Ende([&Fenster] { Fenster.Sitzung_sichern(); },

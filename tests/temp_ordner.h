@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A fresh folder under the system's temporary directory, removed with everything in it.
+// A fresh folder under the system's temporary directory (or under Basis), removed with
+// everything in it.
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +13,8 @@
 
 class Temp_Ordner {
 public:
-    Temp_Ordner() {
-        std::string Muster = (std::filesystem::temp_directory_path() / "varnel-XXXXXX").string();
+    explicit Temp_Ordner(const std::filesystem::path& Basis = std::filesystem::temp_directory_path()) {
+        std::string Muster = (Basis / "varnel-XXXXXX").string();
         if (::mkdtemp(Muster.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         m_pfad = Muster;
     }

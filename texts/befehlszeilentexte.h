@@ -30,6 +30,10 @@ inline constexpr std::string_view Nutzerordner_unbekannt =
     "Keep the record files in the user's data folder (unknown now: neither XDG_DATA_HOME nor "
     "HOME is set).";
 inline constexpr std::string_view Sofort = "Start, save the record and quit at once.";
+inline constexpr std::string_view Wuerfe =
+    "Throw these dice first, then at random: each throw three numbers as the game shows them, "
+    "e.g. \"687 134 258\". For tests, and to play a reported game again.";
+inline constexpr std::string_view Wuerfe_Wert = "THROWS";
 
 // After the version, as GNU programs print it.
 inline constexpr std::string_view Lizenzhinweis =
@@ -47,6 +51,10 @@ inline constexpr std::string_view Zwei_Orte =
     "--data-dir and --user-data name two places for one record.";
 inline constexpr std::string_view Datenordner_mehrfach = "--data-dir is given more than once.";
 inline constexpr std::string_view Datenordner_leer = "--data-dir needs a folder.";
+inline constexpr std::string_view Wuerfe_leer = "--dice needs at least one throw.";
+// %1: the piece of --dice's value that is no throw.
+inline constexpr std::string_view Kein_Wurf =
+    "--dice: '%1' is not a throw of the game's dice (three numbers, each on a die of its own).";
 // %1: the program.
 inline constexpr std::string_view Nutzerordner_fehlt =
     "%1: --user-data needs XDG_DATA_HOME or HOME to find the user's data folder, and neither is "

@@ -134,8 +134,15 @@ weston_starten() {
         sleep 0.05
     done
     [ -n "$WESTON" ] || fehler "weston did not start: $(cat "$ORDNER/weston.log")"
-    # Its shell's panel, the last thing it draws before it is ready for windows.
-    sleep 1
+    # Its shell's panel at the top, the last thing it draws before it is ready for windows: the
+    # top edge of another colour than the background below, which is no longer black.
+    local oben mitte
+    while [ $SECONDS -lt $bis ]; do
+        read -r oben mitte <<<"$("$X_FARBE" 600,10 600,500 | paste -sd' ')"
+        [ "$oben" != "$mitte" ] && [ "$mitte" != "#000000" ] && return 0
+        sleep 0.05
+    done
+    fehler "weston's panel did not show (top $oben, middle $mitte)"
 }
 
 # wayland_spiel_starten: the game as a Wayland client of that weston, once its main window shows.
@@ -287,33 +294,44 @@ fall_weston_maximieren() {
     pruefen "record" "0 0 0 0 0 5000 0" "$(datensatz)"
 }
 
-# erste_zeigung KEYS TITLE: opens a window by keys and prints its frame as "x y width height",
-# and whether the program asked for a place of its own (the size hints' "specified location").
+# erste_zeigung KEYS TITLE: opens a window by keys and prints its id, its client area's size as
+# "width height", and whether the program asked for a place of its own (the size hints'
+# "specified location").
 erste_zeigung() {
     # shellcheck disable=SC2086  # the keys are words
     tasten $1
-    local id x y l r o u b h
+    local id x y b h
     id=$(fenster_warten "$2")
-    sleep 0.5
     read -r x y b h <<<"$(ort "$id")"
-    read -r l r o u <<<"$(rahmen "$id")"
-    echo "$((x - l)) $((y - o)) $((b + l + r)) $((h + o + u))"
+    echo "$id"
+    echo "$b $h"
     xprop -id "$id" WM_NORMAL_HINTS | grep -c 'specified location' || true
 }
 
-# pruefen_ort WHAT "X Y" "X Y" SCALE: Qt places windows in whole device-independent pixels; at
-# twice the scale the main window's frame may begin at half of one (openbox's border is one device
-# pixel), so a place measured from it may be that half off.
-pruefen_ort() {
+# am_ort "X Y" "X Y" SCALE: Qt places windows in whole device-independent pixels; at twice the
+# scale the main window's frame may begin at half of one (openbox's border is one device pixel),
+# so a place measured from it may be that half off.
+am_ort() {
     local ex ey x y
-    read -r ex ey <<<"$2"
-    read -r x y <<<"$3"
-    if [ $((ex - x)) -ge 0 ] && [ $((ex - x)) -lt "$4" ] && [ $((ey - y)) -ge 0 ] &&
-        [ $((ey - y)) -lt "$4" ]; then
-        echo "ok: $1: $3"
-    else
-        fehler "$1: expected \"$2\" (or up to $(($4 - 1)) device pixels left and up), got \"$3\""
-    fi
+    read -r ex ey <<<"$1"
+    read -r x y <<<"$2"
+    [ $((ex - x)) -ge 0 ] && [ $((ex - x)) -lt "$3" ] && [ $((ey - y)) -ge 0 ] &&
+        [ $((ey - y)) -lt "$3" ]
+}
+
+# pruefen_ort WHAT ID "X Y" SCALE: waits until the window's frame stands at X Y (see am_ort):
+# after the window manager has framed it, Qt may move it once more to put the frame where the
+# program asked; then checks it.
+pruefen_ort() {
+    local jetzt bis=$((SECONDS + WARTEN))
+    while :; do
+        jetzt=$(rahmenort "$2")
+        am_ort "$3" "$jetzt" "$4" || [ $SECONDS -ge $bis ] && break
+        sleep 0.05
+    done
+    am_ort "$3" "$jetzt" "$4" ||
+        fehler "$1: expected \"$3\" (or up to $(($4 - 1)) device pixels left and up), got \"$jetzt\""
+    echo "ok: $1: $jetzt"
 }
 
 # The first showing of every secondary window at the scales 1 and 2, under openbox: the
@@ -322,21 +340,21 @@ pruefen_ort() {
 # of its own accord (centred over the main window), with no place asked for by the program.
 fall_nebenfensterorte() {
     fenstermanager_starten
-    local s mx my mb mh l r o u x y b h ort gefragt
+    local s mx my mb mh l r o u x y b h id groesse gefragt
     for s in 1 2; do
         spiel_starten QT_SCALE_FACTOR=$s
         read -r x y b h <<<"$(ort "$HAUPT")"
         read -r l r o u <<<"$(rahmen "$HAUPT")"
         mx=$((x - l)) my=$((y - o)) mb=$((b + l + r)) mh=$((h + o + u))
         local links="$((mx - 180 * s)) $my"
-        { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung 'alt+o s' '^Statistik$')"
-        pruefen_ort "statistics at ${s}x" "$links" "$x $y" "$s"
+        { read -r id; read -r groesse; read -r gefragt; } <<<"$(erste_zeigung 'alt+o s' '^Statistik$')"
+        pruefen_ort "statistics at ${s}x" "$id" "$links" "$s"
         tasten Escape
         fenster_weg '^Statistik$'
-        { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung alt+g '^Tovi - Win$')"
-        pruefen_ort "money at ${s}x" "$links" "$x $y" "$s"
-        { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung alt+s '^Regeln$')"
-        pruefen_ort "money rules at ${s}x" "$links" "$x $y" "$s"
+        { read -r id; read -r groesse; read -r gefragt; } <<<"$(erste_zeigung alt+g '^Tovi - Win$')"
+        pruefen_ort "money at ${s}x" "$id" "$links" "$s"
+        { read -r id; read -r groesse; read -r gefragt; } <<<"$(erste_zeigung alt+s '^Regeln$')"
+        pruefen_ort "money rules at ${s}x" "$id" "$links" "$s"
         tasten Escape
         fenster_weg '^Regeln$'
         tasten Escape
@@ -345,15 +363,19 @@ fall_nebenfensterorte() {
         for taste in r t; do
             titel='^Regeln$'
             [ "$taste" = t ] && titel='^Tessim'
-            { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung "alt+$taste" "$titel")"
+            { read -r id; read -r groesse; read -r gefragt; } <<<"$(erste_zeigung "alt+$taste" "$titel")"
             pruefen "$titel at ${s}x, a place asked for" 0 "$gefragt"
-            pruefen_ort "$titel at ${s}x" "$((mx + (mb - b) / 2)) $((my + (mh - h) / 2))" "$x $y" "$s"
+            # Centred: the frame's size is the client area's and the frame's.
+            read -r b h <<<"$groesse"
+            read -r l r o u <<<"$(rahmen "$id")"
+            b=$((b + l + r)) h=$((h + o + u))
+            pruefen_ort "$titel at ${s}x" "$id" "$((mx + (mb - b) / 2)) $((my + (mh - h) / 2))" "$s"
             tasten Escape
             fenster_weg "$titel"
         done
         # The same way every time: the statistics come back where they first stood.
-        { read -r x y b h; read -r gefragt; } <<<"$(erste_zeigung 'alt+o s' '^Statistik$')"
-        pruefen_ort "statistics at ${s}x, second showing" "$links" "$x $y" "$s"
+        { read -r id; read -r groesse; read -r gefragt; } <<<"$(erste_zeigung 'alt+o s' '^Statistik$')"
+        pruefen_ort "statistics at ${s}x, second showing" "$id" "$links" "$s"
         tasten Escape
         fenster_weg '^Statistik$'
         tasten alt+s b
@@ -395,19 +417,16 @@ rot_abwarten() {
 # The stone is set and taken back with Ctrl+Z, so the board is the same for every click.
 fall_kanten_skaliert() {
     local s x y b h menue frei k kante z
+    local leer='#f0f0f0' blau='#0000ff' farben=()
     for s in 1.25 1.75 2; do
-        spiel_starten QT_SCALE_FACTOR=$s
+        # The throw sets blue stones in columns 6 to 8 of the base line.
+        WUERFE=687 spiel_starten QT_SCALE_FACTOR=$s
         read -r x y b h <<<"$(ort "$HAUPT")"
         menue=$(awk -v h="$h" -v s="$s" 'BEGIN { printf "%d", h / s - 400 + 0.5 }')
         klicken $((x + $(geraet 72 "$s"))) $((y + $(geraet $((menue + 320)) "$s")))
+        abwarten "the base line after the throw at scale $s" \
+            "$leer $leer $leer $leer $leer $blau $blau $blau $leer" basisfarben "$x" "$y" "$s" "$menue"
         # Two neighbouring base-line cells that the throw left empty.
-        local bis=$((SECONDS + WARTEN)) farben=()
-        while [ $SECONDS -lt $bis ]; do
-            read -r -a farben <<<"$(basisfarben "$x" "$y" "$s" "$menue")"
-            [[ " ${farben[*]} " == *" #0000ff "* ]] && break
-            sleep 0.05
-        done
-        sleep 0.5
         read -r -a farben <<<"$(basisfarben "$x" "$y" "$s" "$menue")"
         frei=""
         for k in $(seq 8); do
@@ -428,7 +447,7 @@ fall_kanten_skaliert() {
         kante=$(geraet $((menue + 40 + 33 * 8)) "$s")
         local mitte=$((x + $(geraet $((168 + 33 * (frei - 1) + 16)) "$s")))
         klicken "$mitte" $((y + kante - 1))
-        sleep 2
+        eingaben_abwarten
         rot_abwarten "$x" "$y" "$s" "$menue" - "" "scale $s, the last pixel above the base line"
         klicken "$mitte" $((y + kante))
         rot_abwarten "$x" "$y" "$s" "$menue" "$frei" "" "scale $s, the first pixel of the base line"

@@ -15,6 +15,13 @@ STATISTIK_OK=(44 128)
 GELD_KLICKEN=(176 56)  # the stake button
 GELD_OK=(212 112)
 
+# Throws (the option --dice) that end a game soon as these cases play it, each turn taking the
+# first two cells that take a stone, from the base line up and left to right; the game's own
+# dice after them. Lost by a throw: the second one sets the fourth blue stone of the base line.
+# Won by a stone: the first one after the third throw is the fifth red one there.
+VERLOREN_DURCH_WURF="786 654"
+GEWONNEN_DURCH_STEIN="881 742 485"
+
 # klicken_in ID X Y [BUTTON]: a click at a point of a window's client area below its menu bar
 # (the client heights: statistics 155, money 155).
 klicken_in() {
@@ -93,12 +100,12 @@ beenden_mit_der_maus() {
 # --- cases ----------------------------------------------------------------------------------
 
 fall_ganzes_spiel() {
-    spiel_starten
+    WUERFE=$GEWONNEN_DURCH_STEIN spiel_starten
     pruefen "record at start" "0 0 0 0 0 5000 0" "$(datensatz)"
     spiel_zu_ende_spielen
     local ausgang
     ausgang=$(ausgang_im_diagramm)
-    echo "the game was $ausgang"
+    pruefen "the game's outcome in the chart" gewonnen "$ausgang"
     spielende_wegklicken "$ausgang" 0
     pruefen "board after the game" "0 0" "$(steine_zaehlen)"
     beenden_mit_der_maus
@@ -115,9 +122,11 @@ fall_doppelklick() {
     local geld
     geld=$(fenster_warten '^Tovi - Win$')
     klicken_in "$geld" "${GELD_KLICKEN[@]}"
-    sleep 0.6  # longer than a double click lasts
+    # Time is the condition here: a press after the double click interval (Qt's 400 ms) begins
+    # a click of its own.
+    sleep 0.6
+    # The OK below reaches the program behind the double click: X keeps the order.
     doppelklicken_in "$geld" "${GELD_KLICKEN[@]}"
-    sleep 0.3
     klicken_in "$geld" "${GELD_OK[@]}"
     fenster_weg '^Tovi - Win$'
     tasten alt+s b
@@ -128,7 +137,6 @@ fall_doppelklick() {
     tasten alt+g
     geld=$(fenster_warten '^Tovi - Win$')
     doppelklicken_in "$geld" "${GELD_KLICKEN[@]}" 3
-    sleep 0.3
     klicken_in "$geld" "${GELD_OK[@]}"
     fenster_weg '^Tovi - Win$'
     tasten alt+s b
@@ -174,14 +182,13 @@ fall_fensterorte() {
         erst=$(ort "$id")
         read -r x y b h <<<"$erst"
         xdotool windowmove --sync "$id" $((x + 130)) $((y + 90))
-        sleep 0.3
+        # The move reaches the program before the key that closes the window: X keeps the order.
         tasten Escape
         fenster_weg "$titel"
         for mal in 2 3; do
             tasten "alt+$taste"
             id=$(fenster_warten "$titel")
-            sleep 0.2
-            pruefen "$titel at showing $mal" "$((x + 130)) $((y + 90)) $b $h" "$(ort "$id")"
+            abwarten "$titel at showing $mal" "$((x + 130)) $((y + 90)) $b $h" ort "$id"
             tasten Escape
             fenster_weg "$titel"
         done
@@ -192,7 +199,7 @@ fall_fensterorte() {
 
 # kill -TERM while a game is running, after a finished one: the record holds the run.
 fall_sigterm_im_spiel() {
-    spiel_starten
+    WUERFE=$VERLOREN_DURCH_WURF spiel_starten
     einsatz_zehn_mit_tasten
     spiel_zu_ende_spielen
     local ausgang
@@ -208,7 +215,7 @@ fall_sigterm_im_spiel() {
 
 # kill -TERM while the statistics of a game's end are shown: the game and its stake are kept.
 fall_sigterm_statistik() {
-    spiel_starten
+    WUERFE=$GEWONNEN_DURCH_STEIN spiel_starten
     einsatz_zehn_mit_tasten
     spiel_zu_ende_spielen
     local ausgang
@@ -224,7 +231,7 @@ fall_sigterm_statistik() {
 # sends it once all its clients have saved; until then a logout can still be taken back.
 fall_abmelden() {
     sitzung_starten
-    spiel_starten
+    WUERFE=$VERLOREN_DURCH_WURF spiel_starten
     sitzung_erwarten registered
     einsatz_zehn_mit_tasten
     spiel_zu_ende_spielen
@@ -233,7 +240,6 @@ fall_abmelden() {
     sitzung_befehl logout
     sitzung_erwarten saved
     pruefen "record after the logout's save" "$(nach_einem_spiel "$ausgang" 10)" "$(datensatz)"
-    sleep 0.5
     laeuft_noch "before Die"
     sitzung_befehl die
     ende_abwarten
@@ -272,7 +278,6 @@ fall_sitzung_gesichert() {
         sitzung_befehl "checkpoint $art"
         sitzung_erwarten saved
         pruefen "record after a checkpoint ($art)" "0 0 0 0 10 5000 0" "$(datensatz)"
-        sleep 0.5
         laeuft_noch "after a checkpoint ($art)"
         tasten Escape
         fenster_weg '^Tovi - Win$'
@@ -296,7 +301,6 @@ fall_abmelden_abgebrochen() {
     sitzung_erwarten saved
     pruefen "record after the logout's save" "0 0 0 0 10 5000 0" "$(datensatz)"
     sitzung_befehl cancel
-    sleep 0.5
     laeuft_noch "after the logout was cancelled"
     einsatz_zehn_mit_tasten
     tasten alt+s b
@@ -386,21 +390,10 @@ freie_grundfelder() {
 }
 
 # A stone set by a click and taken back by Ctrl+Z leaves its cell empty and the status lines as
-# they were; the second stone of a turn comes back alone; the record stays byte for byte.
+# they were; the second stone of a turn comes back alone; the record stays byte for byte. The
+# dice leave the base line's first cells free and do not end the game with the second throw.
 fall_zuruecknehmen() {
-    local versuch
-    for versuch in 1 2 3 4 5 6; do
-        NOCHMAL=
-        zuruecknehmen_versuch
-        [ -z "$NOCHMAL" ] && return 0
-    done
-    fehler "six games in a row were ended by the second throw"
-}
-
-# One try of the case above; sets NOCHMAL when the dice end the game before the test is through.
-# (Called plainly, not in a condition, so that errexit still holds inside.)
-zuruecknehmen_versuch() {
-    spiel_starten
+    WUERFE="687 134" spiel_starten
     cp "$SPIEL/Gorma_.dat" "$ORDNER/vorher.dat"
     wuerfeln_klicken
     steine_abwarten 0 3
@@ -438,18 +431,9 @@ zuruecknehmen_versuch() {
     steine_abwarten 2 3
     wuerfeln_klicken
     steine_abwarten 2 6
-    if sichtbar '^Statistik$'; then
-        # The dice decided the game: nothing left to take back here, so a fresh game tries again.
-        echo "the throw ended the game: once more"
-        kill -9 "$SPIEL_PID"
-        ende_abwarten
-        cp "$ORDNER/vorher.dat" "$SPIEL/Gorma_.dat"
-        NOCHMAL=1
-        return 0
-    fi
+    sichtbar '^Statistik$' && fehler "the second throw ended the game"
     tasten ctrl+z
-    sleep 0.5
-    steine_abwarten 2 6
+    eingaben_abwarten
     pruefen "stones after Ctrl+Z across a throw" "2 6" "$(steine_zaehlen)"
 
     tasten alt+s b
@@ -484,7 +468,7 @@ bewertung_abwarten() {
 # A whole game played by mouse, then the look back opened by its access letters and stepped
 # through with the keys: each turn shows its own picture; the record holds the one game.
 fall_rueckblick() {
-    spiel_starten
+    WUERFE=$GEWONNEN_DURCH_STEIN spiel_starten
     spiel_zu_ende_spielen
     local ausgang
     ausgang=$(ausgang_im_diagramm)
@@ -495,18 +479,18 @@ fall_rueckblick() {
     bewertung_abwarten "$rb"
     # With the keyboard, the picture shows its focus frame: taken as every later one is.
     tastatur_geben
-    sleep 0.5
+    eingaben_abwarten
     erster=$(rueckblickbild "$rb")
     tasten End
-    sleep 0.5
+    eingaben_abwarten
     letzter=$(rueckblickbild "$rb")
     [ "$letzter" != "$erster" ] || fehler "the last turn shows the first turn's picture"
     echo "ok: the last turn has a picture of its own"
     tasten Home
-    sleep 0.5
+    eingaben_abwarten
     pruefen "the first turn's picture again" "$erster" "$(rueckblickbild "$rb")"
     tasten Right
-    sleep 0.5
+    eingaben_abwarten
     [ "$(rueckblickbild "$rb")" != "$erster" ] || fehler "Right did not step on"
     echo "ok: Right steps to the next turn"
     tasten Escape
@@ -584,54 +568,37 @@ endschreiben_oder_steine() {
 }
 
 # An end request (SIGTERM, SIGHUP, the session manager's Die, the close box) while the write of a
-# game's end is under way on a slow disk, for games ended by a throw and by a stone: the record
-# keeps the game, its stake settled, and its fourth line is the sum of the first three. The dice
-# decide how a game ends (with these moves mostly by a throw): games are played until each
-# request has met one, a request taking the kind of end it has not met yet, and at most six.
+# game's end is under way on a slow disk, each for a game ended by a throw and for one ended by a
+# stone: the record keeps the game, its stake settled, and its fourth line is the sum of the
+# first three.
 fall_spielende_unterbrochen() {
     : "${LANGSAME_PLATTE:?the slow disk}"
     : "${X_SCHLIESSEN:?the close box}"
-    local -A gedeckt=()
-    local anfrage art versuch fehlt a g v r t e k p
-    for versuch in $(seq 6); do
-        fehlt=""
-        for a in TERM HUP die schliessen; do
-            [ -n "${gedeckt[$a-wurf]:-}${gedeckt[$a-stein]:-}" ] || fehlt=1
+    local anfrage art wuerfe g v r t e k p
+    for anfrage in TERM HUP die schliessen; do
+        for art in wurf stein; do
+            wuerfe=$VERLOREN_DURCH_WURF
+            [ "$art" = stein ] && wuerfe=$GEWONNEN_DURCH_STEIN
+            rm -rf "${SPIEL:?}"/* "$SPIEL"/.Gorma_* 2>/dev/null || true
+            printf '0\r\n0\r\n0\r\n0\r\n10\r\n5000\r\n0\r\n' >"$SPIEL/Gorma_.dat"
+            sitzung_starten
+            WUERFE=$wuerfe spiel_starten LD_PRELOAD="$LANGSAME_PLATTE" LANGSAME_PLATTE_MS=500 \
+                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+            sitzung_erwarten registered
+            pruefen "what ended the game before $anfrage" "$art" "$(spielen_bis_zum_endschreiben)"
+            case $anfrage in
+            TERM | HUP) kill -"$anfrage" "$SPIEL_PID" ;;
+            die) sitzung_befehl die ;;
+            schliessen) "$X_SCHLIESSEN" "$HAUPT" ;;
+            esac
+            ende_abwarten
+            sitzung_beenden
+            pruefen "exit status ($anfrage during the write of a game ended by a $art)" 0 "$SPIEL_STATUS"
+            read -r g v r t e k p <<<"$(datensatz)"
+            pruefen "games counted ($anfrage, $art)" 1 $((g + v + r))
+            pruefen "fourth line ($anfrage, $art): $g $v $r $t $e $k $p" $((g + v + r)) "$t"
+            pruefen "stake settled ($anfrage, $art)" $((5000 + (g - v) * 10)) "$k"
         done
-        [ -n "$fehlt" ] || break
-        rm -rf "${SPIEL:?}"/* "$SPIEL"/.Gorma_* 2>/dev/null || true
-        printf '0\r\n0\r\n0\r\n0\r\n10\r\n5000\r\n0\r\n' >"$SPIEL/Gorma_.dat"
-        sitzung_starten
-        spiel_starten LD_PRELOAD="$LANGSAME_PLATTE" LANGSAME_PLATTE_MS=500 \
-            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-        sitzung_erwarten registered
-        art=$(spielen_bis_zum_endschreiben)
-        # A request that met no end yet, else one that met no end of this kind yet.
-        anfrage=""
-        for a in TERM HUP die schliessen; do
-            [ -z "$anfrage" ] && [ -z "${gedeckt[$a-wurf]:-}${gedeckt[$a-stein]:-}" ] && anfrage=$a
-        done
-        for a in TERM HUP die schliessen; do
-            [ -z "$anfrage" ] && [ -z "${gedeckt[$a-$art]:-}" ] && anfrage=$a
-        done
-        anfrage=${anfrage:-TERM}
-        case $anfrage in
-        TERM | HUP) kill -"$anfrage" "$SPIEL_PID" ;;
-        die) sitzung_befehl die ;;
-        schliessen) "$X_SCHLIESSEN" "$HAUPT" ;;
-        esac
-        ende_abwarten
-        sitzung_beenden
-        pruefen "exit status ($anfrage during the write of a game ended by a $art)" 0 "$SPIEL_STATUS"
-        read -r g v r t e k p <<<"$(datensatz)"
-        pruefen "games counted ($anfrage, $art)" 1 $((g + v + r))
-        pruefen "fourth line ($anfrage, $art): $g $v $r $t $e $k $p" $((g + v + r)) "$t"
-        pruefen "stake settled ($anfrage, $art)" $((5000 + (g - v) * 10)) "$k"
-        gedeckt[$anfrage-$art]=1
-    done
-    echo "met: ${!gedeckt[*]}"
-    for a in TERM HUP die schliessen; do
-        [ -n "${gedeckt[$a-wurf]:-}${gedeckt[$a-stein]:-}" ] || fehler "$a met no game's end"
     done
 }
 

@@ -44,6 +44,19 @@ pruefen() {
     echo "ok: $1: $3"
 }
 
+# abwarten WHAT EXPECTED COMMAND...: waits until the command prints EXPECTED, then checks it as
+# pruefen does (what it printed last, when the time is up).
+abwarten() {
+    local was=$1 erwartet=$2 jetzt bis=$((SECONDS + WARTEN))
+    shift 2
+    while :; do
+        jetzt=$("$@")
+        [ "$jetzt" = "$erwartet" ] || [ $SECONDS -ge $bis ] && break
+        sleep 0.05
+    done
+    pruefen "$was" "$erwartet" "$jetzt"
+}
+
 # --- the X server and the program -----------------------------------------------------------
 
 # x_starten [WIDTHxHEIGHT]: an X server of its own on a free display (1280x1024 unless given); no
@@ -72,9 +85,12 @@ x_starten() {
 
 # spiel_starten [NAME=VALUE...]: starts the program in the game's folder, with those variables
 # in its environment, and waits for its main window; HAUPT is its id. What it prints goes to
-# spiel.log, standard error apart to spiel.err.
+# spiel.log, standard error apart to spiel.err. WUERFE, when set: the throws the game begins with
+# (its option --dice), so that a case knows how its game goes.
 spiel_starten() {
-    (cd "$SPIEL" && exec env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$@" "$VARNEL") \
+    local wahl=()
+    [ -n "${WUERFE:-}" ] && wahl=(--dice "$WUERFE")
+    (cd "$SPIEL" && exec env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$@" "$VARNEL" "${wahl[@]}") \
         >"$ORDNER/spiel.log" 2>"$ORDNER/spiel.err" &
     SPIEL_PID=$!
     HAUPT=$(fenster_warten '^Varnel$')
@@ -94,8 +110,11 @@ ende_abwarten() {
     SPIEL_PID=""
 }
 
-# laeuft_noch WHEN: the program still runs and shows its main window.
+# laeuft_noch WHEN: the program still runs and shows its main window, once it has handled all it
+# was sent before.
 laeuft_noch() {
+    kill -0 "$SPIEL_PID" 2>/dev/null || fehler "the program ended $1"
+    eingaben_abwarten
     kill -0 "$SPIEL_PID" 2>/dev/null || fehler "the program ended $1"
     sichtbar '^Varnel$' || fehler "no main window $1 (visible: $(sichtbare_titel))"
     echo "ok: still running $1"
@@ -289,4 +308,12 @@ sitzung_beenden() {
     [ -n "$pid" ] || return 0
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+}
+
+# Waits until the program has handled the input sent before, a press that changes nothing it
+# shows included, and drawn what it changed: X hands a program its input and messages in order,
+# and the main window answers a ping from its event loop (x_antwort).
+eingaben_abwarten() {
+    : "${X_ANTWORT:?the ping}"
+    "$X_ANTWORT" "$HAUPT" "$WARTEN" || fehler "the program does not answer (visible: $(sichtbare_titel))"
 }

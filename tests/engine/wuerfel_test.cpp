@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/feste_wuerfe.h"
 #include "engine/wuerfel.h"
 #include "protokoll.h"
 
@@ -115,6 +116,59 @@ TEST(Wuerfel, VieleWuerfeHabenJedeReihenfolgeUndNieDreiGleiche) {
     for (int n = 1; n <= 9; ++n) {
         EXPECT_GT(Haeufigkeit[static_cast<std::size_t>(n)], 6000) << "number " << n;
         EXPECT_LT(Haeufigkeit[static_cast<std::size_t>(n)], 7400) << "number " << n;
+    }
+}
+
+// Chosen throws come out as written, in order, and then the dice go on as the source after them
+// draws: the first throw of an unchosen game.
+TEST(Wuerfel, GewaehlteWuerfeKommenInIhrerReihenfolge) {
+    std::string Falsch;
+    const std::vector<Dreier> Gewaehlt = Wuerfe_lesen("687 1,3,4;\t918 123 552", Falsch);
+    ASSERT_EQ(Falsch, "");
+    ASSERT_EQ(Gewaehlt.size(), 5u);
+    Feste_Wuerfe Zufall(Gewaehlt, std::make_unique<Saat_Zufall>(7));
+    Saat_Zufall Ohne_Wahl(7);
+    Spielzustand z, danach;
+    for (const Dreier& w : Gewaehlt) {
+        Wuerfel_werfen(z, Zufall);
+        EXPECT_EQ(z.Wurf.Werte, w.Werte);
+        std::set<int> Wuerfel(z.Reihenfolge.Werte.begin(), z.Reihenfolge.Werte.end());
+        EXPECT_EQ(Wuerfel, (std::set<int>{1, 2, 3})) << "three different dice";
+        for (int i = 1; i <= 3; ++i) {
+            const int k = z.Reihenfolge(i);
+            bool auf_dem_Wuerfel = false;
+            for (int Seite = 1; Seite <= 6; ++Seite)
+                auf_dem_Wuerfel |= Wuerfel_Zahl(k, Seite) == z.Wurf(i);
+            EXPECT_TRUE(auf_dem_Wuerfel) << z.Wurf(i) << " on die " << k;
+        }
+    }
+    Wuerfel_werfen(z, Zufall);
+    Wuerfel_werfen(danach, Ohne_Wahl);
+    EXPECT_EQ(z.Wurf.Werte, danach.Wurf.Werte);
+    EXPECT_EQ(z.Reihenfolge.Werte, danach.Reihenfolge.Werte);
+}
+
+TEST(Wuerfel, WasKeinWurfIstWirdGenannt) {
+    struct Fall {
+        const char* Text;
+        const char* Falsch;
+    };
+    for (const Fall& f : {
+             Fall{"", ""},
+             Fall{" ; ", ""},
+             Fall{"687 68", "68"},
+             Fall{"6877", "6877"},
+             Fall{"607", "607"},
+             Fall{"6,,87", "6,,87"},
+             Fall{",687", ",687"},
+             Fall{"687,", "687,"},
+             Fall{"6.8.7", "6.8.7"},
+             Fall{"111", "111"},  // every number is on two dice only
+             Fall{"195", "195"},  // 1, 9 and 5 stand on the same two dice
+         }) {
+        std::string Falsch = "?";
+        EXPECT_TRUE(Wuerfe_lesen(f.Text, Falsch).empty()) << f.Text;
+        EXPECT_EQ(Falsch, f.Falsch) << f.Text;
     }
 }
 

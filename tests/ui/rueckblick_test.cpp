@@ -8,7 +8,11 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
 #include <string>
 
 #include "engine/faustregel.h"
@@ -24,6 +28,7 @@
 #include "ui/main/tastatur.h"
 #include "ui/main/tipp.h"
 #include "ui/windows/frm_rueckblick.h"
+#include "ui/windows/rueckblickanalyse.h"
 #include "ui/windows/rueckblickbild.h"
 #include "ui/windows/rueckblickgraph.h"
 
@@ -33,10 +38,38 @@ std::string S(const QString& q) {
     return q.toStdString();
 }
 
-// Threads of this process now.
+// Threads of the look back's valuing now, known by their name; a thread counts until it begins
+// to end (PF_EXITING in its flags: a thread that was joined may still be listed a moment).
 int Faeden() {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                          std::filesystem::directory_iterator{}));
+    constexpr unsigned long Endet = 0x4;  // PF_EXITING
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream Datei(e.path() / "stat");
+        std::string Stat;
+        std::getline(Datei, Stat);
+        const std::size_t Auf = Stat.find('('), Zu = Stat.rfind(')');
+        if (Auf == std::string::npos || Zu == std::string::npos) continue;
+        // After the name: state, ppid, pgrp, session, tty_nr, tpgid, flags.
+        std::istringstream Rest(Stat.substr(Zu + 1));
+        std::string Feld;
+        for (int i = 0; i < 6; ++i) Rest >> Feld;
+        unsigned long Flags = 0;
+        Rest >> Flags;
+        n += Stat.substr(Auf + 1, Zu - Auf - 1) == Rueckblickanalyse::Fadenname &&
+             (Flags & Endet) == 0;
+    }
+    return n;
+}
+
+// Holds the valuing before turn Runde until it is asked to stop: until then it is under way.
+void Halten_vor(frm_Rueckblick& R, std::size_t Runde) {
+    R.Analyse().Vor_der_Runde = [Runde](std::size_t i, std::stop_token Halt) {
+        if (i != Runde) return;
+        std::mutex m;
+        std::condition_variable_any Nie;
+        std::unique_lock l(m);
+        Nie.wait(l, Halt, [] { return false; });
+    };
 }
 
 class Lernen : public Fenstertest {
@@ -313,6 +346,7 @@ TEST_F(Lernen, RueckblickTextePassenInIhreKaestchen) {
 TEST_F(Lernen, RueckblickHinterlaesstKeinenFaden) {
     const int Vorher = Faeden();
     Drei_Zuege();
+    Halten_vor(F->Fenster().Rueckblickfenster(), 1);
     frm_Rueckblick& R = Rueckblick_oeffnen();
     ASSERT_TRUE(QTest::qWaitFor([&] { return R.Wertung(0).has_value(); }, 120000));
     ASSERT_TRUE(R.Bewertet_gerade()) << "the second turn is being valued";

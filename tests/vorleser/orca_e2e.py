@@ -209,6 +209,16 @@ class Sitzung:
                % (was or muster, muster, self.gesagt()[self.gelesen:][-15:],
                   "\n" + mehr() if mehr else ""))
 
+    def bis_gesagt(self, *muster, was=None):
+        """Waits until each pattern has been said, one after the other, since the last call;
+        returns all that was said up to the last of them, and goes on from there. The words a
+        step is known to end with stand for its end: what comes after them belongs to the next
+        step. (Only to hear that nothing more is said, wait for silence: bis_ruhe.)"""
+        anfang = self.gelesen
+        for m in muster:
+            self.hoeren(m, was)
+        return self.gesagt()[anfang:self.gelesen]
+
     def etwas_gesagt(self, frist):
         """Whether anything at all is said within frist seconds since the last call."""
         ende = time.time() + frist
@@ -517,7 +527,6 @@ def main():
         s.aufbauen()
         # The game first, with no reader and no accessibility bus; the reader after it.
         s.spiel_starten()
-        time.sleep(0)  # (the window is mapped: spiel_starten waited for it)
         s.orca_starten()
         s.neu()
         s.aktivieren()

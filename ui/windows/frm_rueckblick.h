@@ -56,6 +56,7 @@ public:
     // Stops the valuing and waits for its thread.
     void Anhalten();
     bool Bewertet_gerade() const;
+    Rueckblickanalyse& Analyse() { return *m_analyse; }
 
     // The game chosen: an index into the finished games; none: the game in progress.
     std::optional<int> Gewaehltes_Spiel() const { return m_spiel; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/rueckblickanalyse.h"
 
+#include <pthread.h>
 #include <QMetaObject>
 
 #include "engine/berater.h"
@@ -15,10 +16,13 @@ void Rueckblickanalyse::Starten(std::vector<Spielrunde> Runden, std::vector<std:
     const std::uint64_t Nummer = m_nummer;
     m_laeuft = true;
     m_faden = std::jthread(
-        [this, Nummer, Runden = std::move(Runden), Offen = std::move(Offen)](std::stop_token Halt) {
+        [this, Nummer, Runden = std::move(Runden), Offen = std::move(Offen),
+         Vorher = Vor_der_Runde](std::stop_token Halt) {
+            ::pthread_setname_np(::pthread_self(), Fadenname);
             // Read on the first question, on this thread: the window does not wait for the file.
             const Wertetafel* Tafel = Wertetafel_des_Beraters();
             for (std::size_t i : Offen) {
+                if (Vorher) Vorher(i, Halt);
                 std::optional<Rundenwertung> w;
                 if (Tafel != nullptr) {
                     w = Runde_bewerten(*Tafel, Runden[i], Halt);
