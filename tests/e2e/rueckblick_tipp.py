@@ -95,8 +95,8 @@ def nach_dem_spiel_schliessen(v, p, app, ende):
 def rueckblick_pruefen(v, p, app):
     x_fokus_geben(p.pid, "^Varnel$")
     taste("ctrl+r")
-    v.warten(lambda g: g[0] == "fenster" and g[2] == "Rückblick", "Rückblick")
-    rb = fenster_namens(app, "^Rückblick$")
+    # (Without a window manager no window is activated: the window is looked for.)
+    rb = warten_bis(lambda: fenster_namens(app, "^Rückblick$"), "Rückblick")
     knopf = {n: suchen(rb, lambda k, n=n: k.get_role_name() == "push button"
                        and k.get_name() == n)
              for n in ("Erster Zug", "Zug zurück", "Zug vor", "Letzter Zug")}

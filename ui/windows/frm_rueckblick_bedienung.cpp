@@ -14,6 +14,13 @@
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/rueckblicksaetze.h"
 
+namespace {
+// Qt tells a reader of every name set, changed or not.
+void Benennen(QWidget* w, const QString& Name) {
+    if (w->accessibleName() != Name) w->setAccessibleName(Name);
+}
+}  // namespace
+
 void frm_Rueckblick::Knoepfe_anlegen() {
     struct Knopf {
         QPushButton*& Wo;
@@ -47,7 +54,7 @@ void frm_Rueckblick::Knoepfe_beschriften() {
           std::tuple{cmd_Vor, T::Vor, T::Vor_gesagt},
           std::tuple{cmd_Letzter, T::Letzter, T::Letzter_gesagt}}) {
         Knopf->setText(Q(Text(m_tysk)));
-        Knopf->setAccessibleName(Q(Gesagt(m_tysk)));
+        Benennen(Knopf, Q(Gesagt(m_tysk)));
     }
     const int Letzte = static_cast<int>(m_verlauf.Runden.size()) - 1;
     cmd_Erster->setEnabled(m_gezeigt > 0);
@@ -70,21 +77,33 @@ void frm_Rueckblick::keyPressEvent(QKeyEvent* Ereignis) {
 
 void frm_Rueckblick::Spiele_auflisten() {
     const std::vector<Spielverlauf>& b = m_quelle.Beendete();
-    m_liste_fuellen = true;
-    cbo_Spiel->clear();
+    std::vector<std::pair<QString, int>> Eintraege;
     for (std::size_t i = 0; i < b.size(); ++i)
-        cbo_Spiel->addItem(Spielname(b[i], static_cast<int>(i) + 1, m_tysk), static_cast<int>(i));
+        Eintraege.emplace_back(Spielname(b[i], static_cast<int>(i) + 1, m_tysk), int(i));
     if (b.empty() || !m_quelle.Laufend().Runden.empty())
-        cbo_Spiel->addItem(Spielname(m_quelle.Laufend(), std::nullopt, m_tysk), -1);
-    cbo_Spiel->setCurrentIndex(cbo_Spiel->findData(m_spiel.value_or(-1)));
+        Eintraege.emplace_back(Spielname(m_quelle.Laufend(), std::nullopt, m_tysk), -1);
+    // Refilled only when the games changed: a reader hears every change of the list.
+    bool Gleich = cbo_Spiel->count() == static_cast<int>(Eintraege.size());
+    for (int i = 0; Gleich && i < cbo_Spiel->count(); ++i)
+        Gleich = cbo_Spiel->itemText(i) == Eintraege[std::size_t(i)].first &&
+                 cbo_Spiel->itemData(i).toInt() == Eintraege[std::size_t(i)].second;
+    m_liste_fuellen = true;
+    if (!Gleich) {
+        cbo_Spiel->clear();
+        for (const auto& [Text, Nummer] : Eintraege) cbo_Spiel->addItem(Text, Nummer);
+    }
+    const int Gewaehlt = cbo_Spiel->findData(m_spiel.value_or(-1));
+    if (cbo_Spiel->currentIndex() != Gewaehlt) cbo_Spiel->setCurrentIndex(Gewaehlt);
     m_liste_fuellen = false;
-    cbo_Spiel->setAccessibleName(Q(Rueckblickfenstertext::Spielwahl(m_tysk)));
+    Benennen(cbo_Spiel, Q(Rueckblickfenstertext::Spielwahl(m_tysk)));
 }
 
 void frm_Rueckblick::Feld_gedrueckt(Zelle Feld) {
     if (m_gezeigt < 0) return;
     m_waswaere.Feld_gewaehlt(Feld);
     Texte_zeigen();
-    if (!lbl_Waswaere->text().isEmpty()) m_ansage->Sagen(lbl_Waswaere->text());
+    // One sentence, without the colon a reader would say as a word.
+    if (!lbl_Waswaere->text().isEmpty())
+        m_ansage->Sagen(lbl_Waswaere->text().replace(QStringLiteral(": "), ", "));
 }
 

@@ -139,21 +139,24 @@ void Rueckblickgraph::paintEvent(QPaintEvent*) {
     Kurve(&Punkt::Gewinn_Rat, Standardfarbe::Text, Qt::SolidLine);
     Kurve(&Punkt::Gewinn_Spieler, Farbe::Rot, Qt::SolidLine);
 
-    if (m_wende) {
-        const double x = Mitte(*m_wende);
-        QPainterPath Dreieck;
-        Dreieck.moveTo(x, Feld.bottom() + 1);
-        Dreieck.lineTo(x - 5, height() - 1);
-        Dreieck.lineTo(x + 5, height() - 1);
-        Dreieck.closeSubpath();
-        Maler.fillPath(Dreieck, Farbe::Rot);
-    }
+    if (m_wende) Wende_zeichnen(Maler, Feld.bottom() + 1);
     if (hasFocus()) {
         Maler.setRenderHint(QPainter::Antialiasing, false);
         Maler.setPen(QPen(Standardfarbe::Text, 1, Qt::DotLine));
         Maler.setBrush(Qt::NoBrush);
         Maler.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void Rueckblickgraph::Wende_zeichnen(QPainter& Maler, double Oben) const {
+    // A triangle under the turn's column, pointing up at it.
+    const double x = Mitte(*m_wende);
+    QPainterPath Dreieck;
+    Dreieck.moveTo(x, Oben);
+    Dreieck.lineTo(x - 5, height() - 1);
+    Dreieck.lineTo(x + 5, height() - 1);
+    Dreieck.closeSubpath();
+    Maler.fillPath(Dreieck, Farbe::Rot);
 }
 
 void Rueckblickgraph::Gehen(int Runde) {

@@ -10,6 +10,8 @@
 // its value, one sentence.
 
 #include <QWidget>
+
+class QPainter;
 #include <functional>
 #include <optional>
 #include <vector>
@@ -51,6 +53,7 @@ protected:
 
 private:
     void Gehen(int Runde);
+    void Wende_zeichnen(QPainter& Maler, double Oben) const;
 
     const Sprache& m_tysk;
     std::vector<Punkt> m_punkte;

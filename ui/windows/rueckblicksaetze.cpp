@@ -41,6 +41,15 @@ QString Kopf(const Rueckblicklage& L, std::size_t i, bool Gesagt) {
     return s;
 }
 
+// The throw ended the game: so it says, and what it completed with the chance of such a throw.
+QString Wurf_beendete(const std::optional<Rundenwertung>& w, Sprache Tysk) {
+    QString s = Q(Rueckblicktext::Wurf_beendete(Tysk));
+    if (w && w->Warum.Art != Grundart::keiner)
+        // A reader says a colon as a word.
+        s += ". " + Q(Grund_in_Worten(w->Warum, Tysk)).replace(QStringLiteral(": "), ", ");
+    return s;
+}
+
 }  // namespace
 
 QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
@@ -63,11 +72,8 @@ QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
     Teile << Kopf(L, i, Gesagt);
     Teile << Q(Hilfetext::Gewuerfelt(Tysk)).arg(Wurf.join(", "));
     const bool Letzte = i + 1 == L.Verlauf.Runden.size();
-    if (Letzte && r.Steine.empty() && L.Verlauf.Ausgang != Spielausgang::offen) {
-        Teile << Q(Rueckblicktext::Wurf_beendete(Tysk));
-        if (w && w->Warum.Art != Grundart::keiner) Teile << Q(Grund_in_Worten(w->Warum, Tysk));
-        return Teile.join(Zwischen);
-    }
+    if (Letzte && r.Steine.empty() && L.Verlauf.Ausgang != Spielausgang::offen)
+        return (Teile << Wurf_beendete(w, Tysk)).join(Zwischen);
     const Zweisprachig& Ihr = Gesagt ? Rueckblicktext::Ihr_Zug_gesagt : Rueckblicktext::Ihr_Zug;
     const Zweisprachig& Rat = Gesagt ? Rueckblicktext::Berater_gesagt : Rueckblicktext::Berater;
     const bool Gleich = w && w->Gespielt && *w->Gespielt == w->Rat;
@@ -90,7 +96,9 @@ QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
         Teile << Q(Rat(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk)) + Neben + Chance(w->Nach_dem_Rat);
     // The verdict and what mattered: one sentence when said, a line each when shown.
     if (Gesagt) {
-        const QString Urteil = Q(Urteil_und_Grund(*w, Runde + 1, Tysk));
+        // A reader says a colon as a word.
+        const QString Urteil =
+            Q(Urteil_und_Grund(*w, Runde + 1, Tysk)).replace(QStringLiteral(": "), ", ");
         if (!Urteil.isEmpty()) Teile << Urteil;
     } else {
         for (const std::string& t : {Urteil_in_Worten(*w, Runde + 1, Tysk),
