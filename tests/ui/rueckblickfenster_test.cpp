@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/windows/ansage.h"
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/rueckblickbild.h"
 #include "ui/windows/rueckblickgraph.h"
@@ -184,6 +185,12 @@ TEST_F(Rueckblickfenster, BrettIstEineTabelleBenannterZellen) {
     EXPECT_EQ(S(Gesagt[2]).rfind("Pfeiltasten wählen ein Feld", 0), 0u);
     QTest::keyClick(R->windowHandle(), Qt::Key_PageUp);
     EXPECT_EQ(R->Gezeigte_Runde(), 0) << "Page Up steps back from the board too";
+    // On the graph, H says the window's keys.
+    R->Graph->setFocus();
+    QTest::keyClick(R->windowHandle(), Qt::Key_H);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(S(R->findChild<Ansage*>()->Gesagt()).rfind("Pfeiltasten auf der Kurve", 0), 0u)
+        << S(R->findChild<Ansage*>()->Gesagt());
 }
 
 // A press on the turn's board values that move beside the player's and the advisor's: the

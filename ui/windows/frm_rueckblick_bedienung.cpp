@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "texts/rueckblickfenster.h"
+#include "texts/rueckblicktexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/windows/ansage.h"
@@ -71,6 +72,8 @@ void frm_Rueckblick::keyPressEvent(QKeyEvent* Ereignis) {
         case Qt::Key_PageDown: return Runde_zeigen(m_gezeigt + 1);
         case Qt::Key_Home: return Runde_zeigen(0);
         case Qt::Key_End: return Runde_zeigen(Letzte);
+        // The window's keys, as H says the board's.
+        case Qt::Key_H: return m_ansage->Sagen(Q(Rueckblicktext::Bedienung(m_tysk)));
         default: Nebenfenster::keyPressEvent(Ereignis);
     }
 }
