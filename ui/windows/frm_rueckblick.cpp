@@ -56,9 +56,6 @@ frm_Rueckblick::frm_Rueckblick(QWidget* Hauptfenster, const Sprache& Tysk, Quell
     Graph->setGeometry(8, 362, 684, 90);
     lbl_Legende = Schild(I, {8, 454, 684, 15});
     lbl_Bedienung = Schild(I, {8, 470, 684, 28});
-    // Read with the graph, not each on its own as the window opens.
-    for (QLabel* l : {lbl_Runde, lbl_Waswaere, lbl_Zusammenfassung, lbl_Legende, lbl_Bedienung})
-        l->setBuddy(Graph);
     setTabOrder(Graph, Bild);
     setTabOrder(Bild, cbo_Spiel);
 
@@ -102,7 +99,6 @@ void frm_Rueckblick::Zeigen() {
         raise();
         activateWindow();
     } else {
-        m_ansage->Beim_Oeffnen_sagen([this] { return Satz(); });
         show();
     }
     Graph->setFocus(Qt::OtherFocusReason);
@@ -216,6 +212,18 @@ void frm_Rueckblick::Texte_zeigen() {
     const Rueckblicklage L = Lage();
     lbl_Runde->setText(Rundentext(L, m_gezeigt, false));
     lbl_Zusammenfassung->setText(Zusammenfassung(L));
+    // A reader reads a dialog's labels as it opens, and their colons as words: the turn as it
+    // is said (so it is heard once as the window opens), the summary's first line, and nothing
+    // of the legend and the keys, which the graph and H say.
+    const QString Erste = lbl_Zusammenfassung->text().section('\n', 0, 0);
+    for (const auto& [l, Name] : {std::pair{lbl_Runde, Satz()},
+                                  std::pair{lbl_Zusammenfassung,
+                                            Erste.isEmpty() ? QStringLiteral(" ") : Erste},
+                                  std::pair{lbl_Legende, QStringLiteral(" ")},
+                                  std::pair{lbl_Bedienung, QStringLiteral(" ")}}) {
+        const QString Gesagt = QString(Name).replace(QStringLiteral(": "), ", ");
+        if (l->accessibleName() != Gesagt) l->setAccessibleName(Gesagt);
+    }
     Graph->Zeigen(Rueckblickgraph::Punkte_von(m_wertungen), m_gezeigt, Wende(m_wertungen));
     const int Bewertet = static_cast<int>(std::count_if(
         m_wertungen.begin(), m_wertungen.end(), [](const auto& w) { return w.has_value(); }));
