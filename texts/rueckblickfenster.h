@@ -25,7 +25,6 @@ inline constexpr Zweisprachig Beendetes_Spiel{"Spiel %1, %2", "Game %1, %2"};
 inline constexpr Zweisprachig Der_erste{"der erste", "the first"};
 inline constexpr Zweisprachig Der_letzte{"der letzte", "the last"};
 
-inline constexpr Zweisprachig Chance_gesagt{"Gewinnchance %1 %", "chance of winning %1 %"};
 // What if: a move of one's own on the turn's board, valued beside the player's and the advisor's.
 inline constexpr Zweisprachig Waswaere{"Was wäre mit %1, %2", "What if %1, %2"};
 inline constexpr Zweisprachig Waswaere_nicht{"Dort nimmt das Spiel keinen Stein", "The game takes no stone there"};

@@ -59,12 +59,11 @@ QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
     const Spielrunde& r = L.Verlauf.Runden[i];
     const std::optional<Rundenwertung>& w = L.Wertungen[i];
     // Shown, each part a line and each move's chances below it; said, one sentence, each move
-    // once, with its chance of winning (the graph's point says the draw too).
-    const QString Neben = Gesagt ? QStringLiteral(", ") : QStringLiteral("\n");
+    // once and without the chances, which the graph's point says: a step stays short to hear.
+    const QString Neben = QStringLiteral("\n");
     const QString Zwischen = Gesagt ? QStringLiteral(". ") : QStringLiteral("\n");
     auto Chance = [&](const Aussicht& a) {
-        return Gesagt ? Q(Rueckblickfenstertext::Chance_gesagt(Tysk)).arg(Prozentzahl(a.Gewinn))
-                      : Chancentext(a, Tysk);
+        return Gesagt ? QString() : Neben + Chancentext(a, Tysk);
     };
     QStringList Teile;
     QStringList Wurf;
@@ -81,7 +80,7 @@ QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
         Teile << Q(Ihr(Tysk)).arg(Wo(Steine_von(*w->Gespielt), Tysk)) +
                      (Gesagt && Gleich ? ", " + Q(Rueckblicktext::Wie_der_Berater_gesagt(Tysk))
                                        : QString()) +
-                     Neben + Chance(w->Nach_dem_Spieler);
+                     Chance(w->Nach_dem_Spieler);
     else if (w || r.Steine.empty())
         Teile << Q(Rueckblicktext::Kein_ganzer_Zug(Tysk));
     else
@@ -93,7 +92,7 @@ QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
     }
     // A move equal to the advisor's is said once.
     if (!(Gesagt && Gleich))
-        Teile << Q(Rat(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk)) + Neben + Chance(w->Nach_dem_Rat);
+        Teile << Q(Rat(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk)) + Chance(w->Nach_dem_Rat);
     // The verdict and what mattered: one sentence when said, a line each when shown.
     if (Gesagt) {
         // A reader says a colon as a word.
