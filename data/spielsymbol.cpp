@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "ui/canvas/standardfarben.h"
-#include "ui/main/farben.h"
+#include "ui/canvas/farben.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The turns of the game in progress and of the last finished game, as the game tells them; in
-// memory only. A game left for a new one is forgotten; a finished one stays until the next
-// finishes.
+// The turns of the game in progress and of every game finished in this run, as the game tells
+// them; in memory only. A game left for a new one is forgotten; a finished one stays until the
+// program ends.
 
-#include <optional>
+#include <vector>
 
 #include "engine/spielverlauf.h"
 
@@ -25,14 +25,17 @@ public:
     }
     void Beendet(Spielausgang Ausgang) override {
         m_laufend.Ausgang = Ausgang;
-        m_letzte = std::move(m_laufend);
+        m_beendete.push_back(std::move(m_laufend));
         m_laufend = {};
     }
 
     const Spielverlauf& Laufend() const { return m_laufend; }
-    const std::optional<Spielverlauf>& Letzte() const { return m_letzte; }
+    // The last finished game; none before the first has finished.
+    const Spielverlauf* Letzte() const { return m_beendete.empty() ? nullptr : &m_beendete.back(); }
+    // In the order they finished.
+    const std::vector<Spielverlauf>& Beendete() const { return m_beendete; }
 
 private:
     Spielverlauf m_laufend;
-    std::optional<Spielverlauf> m_letzte;
+    std::vector<Spielverlauf> m_beendete;
 };

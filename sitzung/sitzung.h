@@ -49,7 +49,8 @@ public:
 
     // --- the turns played, in memory only --------------------------------------------------
     const Spielverlauf& Laufende_Partie() const { return m_verlauf.Laufend(); }
-    const std::optional<Spielverlauf>& Letzte_Partie() const { return m_verlauf.Letzte(); }
+    const Spielverlauf* Letzte_Partie() const { return m_verlauf.Letzte(); }
+    const std::vector<Spielverlauf>& Beendete_Partien() const { return m_verlauf.Beendete(); }
     // What a look back shows: the last finished game, or the one in progress before any has
     // finished.
     const Spielverlauf& Rueckblick() const {

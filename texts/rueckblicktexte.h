@@ -13,7 +13,6 @@ inline constexpr Zweisprachig Zurueckgenommen{"Stein in Zeile %1, Spalte %2 zur�
 
 // The look back's window. Its turn text stands in lines; a reader hears the same as one sentence.
 inline constexpr Zweisprachig Laufendes_Spiel{"Laufendes Spiel", "Game in progress"};
-inline constexpr Zweisprachig Letztes_Spiel{"Letztes Spiel, %1", "Last game, %1"};
 inline constexpr Zweisprachig Gewonnen{"gewonnen", "won"};
 inline constexpr Zweisprachig Verloren{"verloren", "lost"};
 inline constexpr Zweisprachig Unentschieden{"unentschieden", "drawn"};
@@ -35,7 +34,7 @@ inline constexpr Zweisprachig Am_teuersten{"Am teuersten: %1.", "Costliest: %1."
 inline constexpr Zweisprachig Nichts_gekostet{"Kein Zug kostete Punkte.", "No move cost points."};
 inline constexpr Zweisprachig Bewertet_von{"Bewertet: %1 von %2 Z체gen", "Valued: %1 of %2 turns"};
 inline constexpr Zweisprachig Punkte_erklaert{"Punkte: Prozentpunkte des Ergebnisses, ein Remis z채hlt halb, nach Ihrem Zug gegen den des Beraters.", "Points: percentage points of the score, a draw counting half, after your move against the advisor's."};
-inline constexpr Zweisprachig Bedienung{"Pfeiltasten bl채ttern durch die Z체ge, Pos1 und Ende springen zum ersten und letzten.", "Arrow keys step through the turns, Home and End jump to the first and the last."};
+inline constexpr Zweisprachig Bedienung{"Pfeiltasten auf der Kurve und Bild auf, Bild ab bl채ttern durch die Z체ge, Pos1 und Ende springen zum ersten und letzten, Tab f체hrt zum Brett.", "Arrow keys on the graph and Page Up, Page Down step through the turns, Home and End jump to the first and the last, Tab leads to the board."};
 // The verdict on a turn, and on a what-if move. Noise: the valuation's own error in points.
 inline constexpr Zweisprachig Wie_der_Tipp{"Wie der Tipp", "As the hint"};
 inline constexpr Zweisprachig Wie_der_Berater_gesagt{"wie der Berater", "as the advisor"};

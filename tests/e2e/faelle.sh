@@ -459,7 +459,7 @@ rueckblickbild() {
 bewertung_abwarten() {
     local x y b h punkte=() px bis=$((SECONDS + 120))
     read -r x y b h <<<"$(ort "$1")"
-    for px in $(seq 12 8 588); do punkte+=("$((x + px)),$((y + 338))"); done
+    for px in $(seq 320 8 688); do punkte+=("$((x + px)),$((y + 343))"); done
     while [ $SECONDS -lt $bis ]; do
         [ -z "$("$X_FARBE" "${punkte[@]}" | grep -v '#f0f0f0')" ] && return 0
         sleep 0.2

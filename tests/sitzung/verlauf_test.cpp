@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <random>
 #include <string>
 
@@ -160,6 +161,29 @@ TEST(Verlauf, LaufendesSpielUndVerlasseneSpiele) {
     EXPECT_GT(Geprueft, 0);
     l.S->Neues_Spiel();
     EXPECT_TRUE(l.S->Laufende_Partie().Runden.empty());
+}
+
+// Every game finished in the run stays, in the order it finished, beside the one in progress;
+// the last of them is the last finished game.
+TEST(Verlauf, JedesBeendeteSpielBleibt) {
+    Lauf l(11);
+    std::mt19937 Zufall(11);
+    int Zurueckgenommen = 0;
+    std::vector<Spielverlauf> Gespielt;
+    for (int Spiel = 0; Spiel < 3; ++Spiel) {
+        l.S->Neues_Spiel();
+        ASSERT_NE(Zufaellig_spielen(*l.S, Zufall, Zurueckgenommen), Spielausgang::offen);
+        Gespielt.push_back(*l.S->Letzte_Partie());
+        // A game left unfinished between them is not kept.
+        l.S->Neues_Spiel();
+        if (Zufaellig_spielen(*l.S, Zufall, Zurueckgenommen, 1) != Spielausgang::offen)
+            Gespielt.push_back(*l.S->Letzte_Partie());
+    }
+    ASSERT_EQ(l.S->Beendete_Partien().size(), Gespielt.size());
+    for (std::size_t i = 0; i < Gespielt.size(); ++i)
+        EXPECT_TRUE(l.S->Beendete_Partien()[i] == Gespielt[i]) << "game " << i + 1;
+    EXPECT_EQ(l.S->Letzte_Partie(), &l.S->Beendete_Partien().back());
+    EXPECT_NE(Gespielt[0], Gespielt[1]);
 }
 
 // Before any game has finished, the look back shows the game in progress.

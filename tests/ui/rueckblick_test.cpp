@@ -3,6 +3,7 @@
 // on the last game.
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -17,6 +18,7 @@
 #include "engine/faustregel.h"
 #include "fenster_fixture.h"
 #include "texts/hilfetexte.h"
+#include "texts/rueckblickfenster.h"
 #include "texts/rueckblicktexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
@@ -28,6 +30,7 @@
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/rueckblickanalyse.h"
 #include "ui/windows/rueckblickbild.h"
+#include "ui/windows/rueckblickgraph.h"
 
 namespace {
 
@@ -200,7 +203,8 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     frm_Rueckblick& R = Rueckblick_oeffnen();
     EXPECT_TRUE(R.isVisible());
     EXPECT_EQ(S(R.windowTitle()), "Rückblick");
-    EXPECT_EQ(S(R.lbl_Spiel->text()), "Laufendes Spiel") << "no game has finished yet";
+    EXPECT_EQ(S(R.cbo_Spiel->currentText()), "Laufendes Spiel") << "no game has finished yet";
+    EXPECT_EQ(R.cbo_Spiel->count(), 1);
     EXPECT_EQ(R.Gezeigte_Runde(), 0);
     ASSERT_TRUE(Fertig_warten(R));
     EXPECT_FALSE(R.pgb_Bewertung->isVisible());
@@ -214,17 +218,19 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     EXPECT_NE(Erster.find("\nBerater: Zeile "), std::string::npos) << Erster;
     ASSERT_TRUE(R.Wertung(0));
     const Rundenwertung& w = *R.Wertung(0);
-    EXPECT_NE(Erster.find(w.Kosten == 0 ? "Zug 1 war so gut wie der des Beraters"
-                                        : "Zug 1 kostete " + std::to_string(w.Kosten)),
-              std::string::npos)
-        << Erster;
+    const std::string Urteil = w.Bewertung == Urteil::wie_der_Tipp  ? "\nZug 1 wie der Tipp"
+                               : w.Bewertung == Urteil::etwa_gleich ? "\nZug 1 etwa gleich gut"
+                               : w.Bewertung == Urteil::besser      ? "\nZug 1 besser bewertet"
+                                                                    : "\nZug 1 kostete ";
+    EXPECT_NE(Erster.find(Urteil), std::string::npos) << Erster;
     // The picture: the throw's stones dotted, the player's stones, the advisor's rings.
     const Rueckblickbild::Inhalt& Bild = R.Bild->Gezeigt();
     EXPECT_EQ(Bild.Wurfsteine(9, 6) + Bild.Wurfsteine(9, 7) + Bild.Wurfsteine(9, 8), 3);
     EXPECT_EQ(Bild.Gespielt, (std::vector<Zelle>{{9, 5}, {9, 9}}));
     EXPECT_EQ(Bild.Rat.size(), 2u);
 
-    // The keys step through the turns; each is said as one sentence.
+    // The keys step through the turns; each is said as one sentence, the first and the last
+    // saying so, and the graph's point is read with it.
     struct Schritt {
         Qt::Key Taste;
         int Runde;
@@ -232,13 +238,19 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     };
     for (const Schritt& k :
          {Schritt{Qt::Key_Right, 1, "Zug 2 von 3. Gewürfelt 1, 3, 4. Ihr Zug "},
-          Schritt{Qt::Key_End, 2, "Zug 3 von 3. Gewürfelt 2, 5, 8. Noch kein "},
-          Schritt{Qt::Key_Down, 2, "Zug 3 von 3"}, Schritt{Qt::Key_Home, 0, "Zug 1 von 3"},
-          Schritt{Qt::Key_Left, 0, "Zug 1 von 3"}, Schritt{Qt::Key_Up, 0, "Zug 1 von 3"}}) {
+          Schritt{Qt::Key_End, 2, "Zug 3 von 3, der letzte. Gewürfelt 2, 5, 8. Noch kein "},
+          Schritt{Qt::Key_Down, 2, "Zug 3 von 3, der letzte"},
+          Schritt{Qt::Key_PageUp, 1, "Zug 2 von 3. "},
+          Schritt{Qt::Key_Home, 0, "Zug 1 von 3, der erste. "},
+          Schritt{Qt::Key_Left, 0, "Zug 1 von 3, der erste"},
+          Schritt{Qt::Key_PageDown, 1, "Zug 2 von 3. "},
+          Schritt{Qt::Key_Up, 0, "Zug 1 von 3, der erste"}}) {
         QTest::keyClick(R.windowHandle(), k.Taste);
         EXPECT_EQ(R.Gezeigte_Runde(), k.Runde);
         EXPECT_EQ(S(R.Satz()).rfind(k.Beginn, 0), 0u) << S(R.Satz());
-        EXPECT_EQ(S(R.Bild->accessibleName()), S(R.Satz()));
+        EXPECT_EQ(S(R.Graph->accessibleDescription()), S(R.Graph->Satz(k.Runde)));
+        EXPECT_EQ(S(R.Graph->accessibleDescription()).rfind("Zug " + std::to_string(k.Runde + 1) + ", ", 0), 0u)
+            << S(R.Graph->accessibleDescription());
     }
     const std::string Zusammenfassung = S(R.lbl_Zusammenfassung->text());
     EXPECT_TRUE(Zusammenfassung.rfind("Am teuersten: Zug ", 0) == 0 ||
@@ -248,6 +260,35 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
     F->Elemente().mnu_Sprache->trigger();
     EXPECT_EQ(S(R.windowTitle()), "review");
     EXPECT_EQ(S(F->Elemente().mnu_Rueckblick->text()), "&review");
+}
+
+// The look back has a shortcut of its own, shown in the menu with the keys' names of the
+// language, and it opens the window.
+TEST_F(Lernen, RueckblickHatEinTastenkuerzel) {
+    QAction* Rueckblick = F->Elemente().mnu_Rueckblick;
+    const QKeySequence Kuerzel(Qt::CTRL | Qt::Key_R);
+    EXPECT_EQ(Rueckblick->shortcut(), Kuerzel);
+    for (QAction* a : F->findChildren<QAction*>()) {
+        if (a != Rueckblick) {
+            EXPECT_NE(a->shortcut(), Kuerzel) << S(a->text());
+        }
+    }
+    struct Fall {
+        const char* Gezeigt;
+        const char* Tipp;
+    };
+    for (const Fall& f : {Fall{"Strg+R", "Strg+H"}, Fall{"Ctrl+R", "Ctrl+H"}}) {
+        EXPECT_EQ(S(Rueckblick->shortcut().toString(QKeySequence::NativeText)), f.Gezeigt);
+        EXPECT_EQ(S(F->Elemente().mnu_Tipp->shortcut().toString(QKeySequence::NativeText)),
+                  f.Tipp);
+        F->Elemente().mnu_Sprache->trigger();
+    }
+    Drei_Zuege();
+    QTest::keyClick(F->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    frm_Rueckblick& R = F->Fenster().Rueckblickfenster();
+    EXPECT_TRUE(R.isVisible());
+    EXPECT_EQ(R.Gezeigte_Runde(), 0);
 }
 
 // The longest texts of a turn and of the summary fit their boxes in both languages, wrapped at
@@ -260,6 +301,20 @@ TEST_F(Lernen, RueckblickTextePassenInIhreKaestchen) {
                              Q(Hilfetext::Feld(s)).arg(9).arg(9);
         const QString Chancen = Q(T::Chancen(s)).arg(100).arg(100);
         const QString Teuer = Q(T::Kostete(s)).arg(99).arg(100);
+        // The longest reason: a blue diagonal after the advice, closed by two numbers.
+        const QString Grund =
+            Q(T::Blau_droht_beim_Rat(s))
+                .arg(Q(T::Linie_fallend(s)).arg(9).arg(9),
+                     Q(T::Schliessen(s)).arg(Q(T::Zahlen_und(s)).arg("4, 6", Q(T::Eine_Acht(s)))),
+                     "100");
+        const QString Waswaere =
+            QStringList{Q(Rueckblickfenstertext::Waswaere(s))
+                            .arg(Q(Rueckblickfenstertext::Waswaere_ergaenzt(s))
+                                     .arg(Q(Hilfetext::Feld(s)).arg(9).arg(9),
+                                          Q(Hilfetext::Feld(s)).arg(9).arg(9)),
+                                 Chancen),
+                        Q(T::Dieser_Zug_kostete(s)).arg(100).arg(10), Grund}
+                .join(", ");
         const QString Runde = QStringList{
             Q(T::Zug_von(s)).arg(99).arg(99),
             Q(Hilfetext::Gewuerfelt(s)).arg("9, 9, 8"),
@@ -267,17 +322,17 @@ TEST_F(Lernen, RueckblickTextePassenInIhreKaestchen) {
             Chancen,
             Q(T::Berater(s)).arg(Zwei),
             Chancen,
-            std::max(Teuer, Q(T::Wie_der_Berater(s)).arg(99),
-                     [](const QString& a, const QString& b) {
-                         return a.size() < b.size();
-                     })}.join('\n');
+            Q(T::Kostete_ungefaehr(s)).arg(99).arg(100).arg(10),
+            Grund}.join('\n');
         const QString Zusammenfassung =
             QStringList{Q(T::Am_teuersten(s)).arg(QStringList{Teuer, Teuer, Teuer}.join(", ")),
                         Q(T::Ohne_Tafel(s)), Q(T::Punkte_erklaert(s))}
                 .join('\n');
         for (const auto& [Kasten, Text] :
              {std::pair{R.lbl_Runde, Runde}, std::pair{R.lbl_Zusammenfassung, Zusammenfassung},
-              std::pair{R.lbl_Bedienung, Q(T::Bedienung(s))}}) {
+              std::pair{R.lbl_Waswaere, Waswaere},
+              std::pair{R.lbl_Bedienung, Q(T::Bedienung(s))},
+              std::pair{R.lbl_Legende, Q(Rueckblickfenstertext::Legende(s))}}) {
             const QRect Braucht = QFontMetrics(Kasten->font())
                                       .boundingRect(QRect(0, 0, Kasten->width(), 10000),
                                                     Qt::TextWordWrap | Qt::AlignLeft, Text);

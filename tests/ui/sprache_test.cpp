@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "fenster_fixture.h"
 #include "texts/beschriftungen.h"
 #include "texts/meldungen.h"
+#include "texts/rueckblickfenster.h"
 #include "texts/rueckblicktexte.h"
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/utf8.h"
@@ -256,17 +258,24 @@ TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
         {G.txt_Einsatz, {"5000010", "-5000"}},
         {G.txt_Kredit, {"5000010", "-5000"}},
         {GR.cmd_OK, {"&OK"}},
-        {RB.lbl_Spiel,
+        {RB.cbo_Spiel,
          [] {
              std::vector<std::string> r;
              for (::Sprache s : {::Sprache::Deutsch, ::Sprache::Englisch}) {
                  r.emplace_back(Rueckblicktext::Laufendes_Spiel(s));
                  for (const Zweisprachig& z : {Rueckblicktext::Gewonnen, Rueckblicktext::Verloren,
                                                Rueckblicktext::Unentschieden})
-                     r.push_back(Q(Rueckblicktext::Letztes_Spiel(s)).arg(Q(z(s))).toStdString());
+                     r.push_back(Q(Rueckblickfenstertext::Beendetes_Spiel(s))
+                                     .arg(999)
+                                     .arg(Q(z(s)))
+                                     .toStdString());
              }
              return r;
          }()},
+        {RB.cmd_Erster, Meldungen({Rueckblickfenstertext::Erster})},
+        {RB.cmd_Zurueck, Meldungen({Rueckblickfenstertext::Zurueck})},
+        {RB.cmd_Vor, Meldungen({Rueckblickfenstertext::Vor})},
+        {RB.cmd_Letzter, Meldungen({Rueckblickfenstertext::Letzter})},
     };
     for (const Kaestchen& k : Tabelle) {
         // What a box leaves for its text: a label all of it, a button and a text box their
@@ -274,6 +283,8 @@ TEST_F(Sprache, JedeBeschriftungPasstInIhrKaestchen) {
         int Platz = k.w->width();
         if (qobject_cast<QPushButton*>(k.w)) Platz -= 8;
         if (qobject_cast<QLineEdit*>(k.w)) Platz -= 6;
+        // A combo box's arrow and frame.
+        if (qobject_cast<QComboBox*>(k.w)) Platz -= 28;
         const QFontMetrics Masse(k.w->font());
         for (const std::string& t : k.Texte) {
             const QString Zeige = QString::fromStdString(t).remove('&');

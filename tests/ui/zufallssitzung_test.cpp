@@ -39,7 +39,7 @@
 #include "records/konto.h"
 #include "texts/meldungen.h"
 #include "ui/canvas/utf8.h"
-#include "ui/main/farben.h"
+#include "ui/canvas/farben.h"
 #include "ui/main/frm_varnel.h"
 #include "ui/windows/frm_geld.h"
 #include "ui/windows/frm_geldregeln.h"

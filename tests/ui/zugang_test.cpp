@@ -26,6 +26,7 @@
 #include "ui/windows/frm_geldregeln.h"
 #include "ui/windows/frm_rueckblick.h"
 #include "ui/windows/rueckblickbild.h"
+#include "ui/windows/rueckblickgraph.h"
 #include "ui/windows/frm_statistik.h"
 #include "ui/windows/frm_zelk.h"
 
@@ -558,7 +559,8 @@ TEST_F(Zugang, ZuruecknehmenWirdAngesagt) {
 
 namespace {
 
-// Each turn the look back shows is heard as one sentence, the same as the picture's name.
+// Each turn the look back shows is heard as one sentence, the last saying that it is; the
+// graph is named by what it shows and reads the turn's point.
 TEST_F(Zugang, RueckblickSagtJedenGezeigtenZug) {
     Werfen({{{1, 6}, {2, 8}, {3, 7}}});
     Klicken(9, 5);
@@ -572,10 +574,14 @@ TEST_F(Zugang, RueckblickSagtJedenGezeigtenZug) {
     const Liste Satz = Gesagt();
     ASSERT_EQ(Satz.size(), 1u);
     EXPECT_EQ(
-        Satz[0].rfind("Zug 2 von 2. Gewürfelt 1, 3, 4. Noch kein ganzer Zug gesetzt. Berater ", 0),
+        Satz[0].rfind(
+            "Zug 2 von 2, der letzte. Gewürfelt 1, 3, 4. Noch kein ganzer Zug gesetzt. Berater ",
+            0),
         0u)
         << Satz[0];
-    EXPECT_EQ(Satz[0], S(Name(R.Bild)));
+    EXPECT_EQ(S(Name(R.Graph)), "Gewinnchance Zug für Zug");
+    const QString Punkt = QAccessible::queryAccessibleInterface(R.Graph)->text(QAccessible::Description);
+    EXPECT_EQ(S(Punkt).rfind("Zug 2, nach dem Zug des Beraters ", 0), 0u) << S(Punkt);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ STILLE = 15.0
 # languages: none of it may be in what the game has said.
 SATZZEICHEN = re.compile(r"Doppelpunkt|Bindestrich|Semikolon|Strich|colon|dash|semi\b|hyphen")
 ZELLE = r"(?:Zeile|row) (\d), (?:Spalte|column) (\d), (leer|roter Stein|blauer Stein|empty|red stone|blue stone)"
+# A cell of the look back's board, which names its stones by whose they are.
+RB_ZELLE = r"(?:Zeile|row) (\d), (?:Spalte|column) (\d), "
 
 
 # The exit status by which ctest counts the test as skipped (SKIP_RETURN_CODE).
@@ -373,7 +375,37 @@ class Spieler:
             nummer = T["zug"].replace(r"(\d+)", str(erwartet), 1)
             m = self.gesagt_nach(taste, nummer, "Rückblick, " + taste)
             ohne_satzzeichen([m.string] + self.s.bis_ruhe(), "Rückblick, " + taste)
+        self.rueckblick_genauer(n)
         self.schritt("Escape", T["knopf"], "Rückblick geschlossen")
+
+    def rueckblick_genauer(self, n):
+        """A turn of the look back heard whole: the last says that it is, with its verdict, in
+        about 10 s at most; the turn's board is a table of named cells, read by the cursor keys
+        and the row's summary as the main board is."""
+        T = self.T
+        nummer = T["zug"].replace(r"(\d+)", str(n), 1)
+        m = self.gesagt_nach("End", nummer, "Rückblick, letzter Zug")
+        gehoert = " ".join([m.string] + self.s.bis_ruhe())
+        sekunden = dauer(gehoert, T["stimme"])
+        print("Rückblick, letzter Zug (%.1f s): %s" % (sekunden, gehoert), flush=True)
+        ohne_satzzeichen([gehoert], "Rückblick, letzter Zug")
+        for muster in (T["rb_letzter"], T["rb_urteil"]):
+            if not re.search(muster, gehoert):
+                fehler("der letzte Zug sagt nicht %s: %r" % (muster, gehoert))
+        if sekunden > 11:
+            fehler("der letzte Zug dauert %.1f s" % sekunden)
+        # Tab leads from the graph to the board: the cursor's cell, then the one above it.
+        m = self.gesagt_nach("Tab", RB_ZELLE, "Rückblick, Brett")
+        zeile, spalte = int(m[1]), int(m[2])
+        self.s.bis_ruhe()
+        m = self.gesagt_nach("Up", RB_ZELLE, "Rückblick, Zelle darüber")
+        if (int(m[1]), int(m[2])) != (zeile - 1, spalte):
+            fehler("Rückblick, Up: %s statt Zeile %d, Spalte %d" % (m[0], zeile - 1, spalte))
+        print("Rückblick, Zelle:", m.string, flush=True)
+        self.s.bis_ruhe()
+        m = self.gesagt_nach(T["zeile_taste"], T["rb_zeile"] % (zeile - 1), "Rückblick, Zeile")
+        print("Rückblick, Zeile:", m.string, flush=True)
+        self.s.bis_ruhe()
 
     def ein_spiel(self, hilfe_beim_ersten_tab=True):
         """hilfe_beim_ersten_tab: whether the board's help is still due at its first Tab."""
@@ -534,6 +566,9 @@ DEUTSCH = {
     "optionen": r"^Optionen Menü",
     "rueckblick_taste": "r",
     "zug": r"^Zug (\d+) von (\d+)",
+    "rb_letzter": r"der letzte",
+    "rb_urteil": r"wie der Tipp|etwa gleich gut|kostete|besser bewertet|beendete das Spiel",
+    "rb_zeile": r"^Zeile %d, (?!Spalte)",
 }
 ENGLISCH = {
     "stimme": "de",  # the reader keeps the desktop's language
@@ -570,6 +605,9 @@ ENGLISCH = {
     "optionen": r"^options menu",
     "rueckblick_taste": "r",
     "zug": r"^Turn (\d+) of (\d+)",
+    "rb_letzter": r"the last",
+    "rb_urteil": r"as the hint|about as good|cost|valued above|ended the game",
+    "rb_zeile": r"^row %d, (?!column)",
 }
 
 

@@ -18,11 +18,12 @@
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/brettauflage.h"
-#include "ui/main/brettzugang.h"
+#include "ui/windows/brettzugang.h"
 #include "ui/main/fensterbestand.h"
 #include "ui/main/hauptsteuerelemente.h"
 #include "ui/main/menueansagen.h"
 #include "ui/main/tastatur.h"
+#include "ui/main/tastennamen.h"
 #include "ui/main/tipp.h"
 #include "ui/main/wiederlesen.h"
 #include "ui/windows/ansage.h"
@@ -34,7 +35,10 @@ Bedienhilfen::Bedienhilfen(QMainWindow& Fenster, const Hauptsteuerelemente& Elem
     : m_fenster(Fenster), E(Elemente), m_lauf(Lauf), m_bestand(Bestand) {
     const Spielzustand& Zustand = m_lauf.Zustand();
     const Sprache& Tysk = m_lauf.Tysk();
-    Brett_als_Tabelle(*E.Bild, Zustand, Tysk);
+    Brett_als_Tabelle(*E.Bild, [&Zustand, &Tysk](Zelle Feld) {
+        return Zelle_benennen(Zustand, Tysk, Feld);
+    });
+    new Tastennamen(&m_fenster, Tysk);
     m_brettauflage = new Brettauflage(*E.Bild);
     m_tastaturbedienung = new Tastaturbedienung(*E.Bild, *m_brettauflage, Zustand, Tysk);
     m_tipp = std::make_unique<Tipp>(Zustand, Tysk, *E.Bild, *m_brettauflage, *m_tastaturbedienung);

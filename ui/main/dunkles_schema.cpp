@@ -8,7 +8,7 @@
 
 #include "ui/canvas/zeichenflaeche.h"
 #include "ui/main/emblem.h"
-#include "ui/main/farben.h"
+#include "ui/canvas/farben.h"
 
 namespace {
 

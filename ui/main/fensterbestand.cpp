@@ -54,8 +54,10 @@ frm_Zelk& Fensterbestand::Zelkfenster() {
 frm_Rueckblick& Fensterbestand::Rueckblickfenster() {
     return Holen(m_rueckblick, [this]() -> frm_Rueckblick* {
         const Sitzung& Lauf = m_lauf;
-        return new frm_Rueckblick(&m_haupt, m_lauf.Tysk(),
-                                  [&Lauf]() -> const Spielverlauf& { return Lauf.Rueckblick(); });
+        return new frm_Rueckblick(
+            &m_haupt, m_lauf.Tysk(),
+            {[&Lauf]() -> const std::vector<Spielverlauf>& { return Lauf.Beendete_Partien(); },
+             [&Lauf]() -> const Spielverlauf& { return Lauf.Laufende_Partie(); }});
     });
 }
 

@@ -14,7 +14,7 @@
 #include "engine/spielanzeige.h"
 #include "engine/wuerfel.h"
 #include "sitzung/sitzung.h"
-#include "ui/main/brettansicht.h"
+#include "ui/canvas/brettansicht.h"
 #include "ui/main/fensterbestand.h"
 #include "ui/main/hauptsteuerelemente.h"
 #include "ui/main/programmende.h"

@@ -15,7 +15,7 @@
 #include "ui/canvas/standardfarben.h"
 #include "ui/canvas/utf8.h"
 #include "ui/canvas/zeichenflaeche.h"
-#include "ui/main/farben.h"
+#include "ui/canvas/farben.h"
 #include "ui/main/zugriffsbuchstaben.h"
 #include "ui/windows/fensterrahmen.h"
 
@@ -86,6 +86,7 @@ void Steuerelemente_anlegen(QMainWindow& Fenster, Hauptsteuerelemente& E) {
     E.mnu_Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     E.mnu_Zuruecknehmen->setEnabled(false);
     E.mnu_Rueckblick = E.mnu_Optionen->addAction(Entwurf(Beschriftet::mnu_Rueckblick));
+    E.mnu_Rueckblick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     E.mnu_Tasten = E.mnu_Optionen->addAction(Entwurf(Beschriftet::mnu_Tasten));
     E.mnu_Tasten->setShortcut(QKeySequence(Qt::Key_F1));
     E.mnu_Regeln = Leiste->addAction(Entwurf(Beschriftet::mnu_Regeln));

@@ -15,7 +15,7 @@
 #include "texts/hilfetexte.h"
 #include "ui/canvas/utf8.h"
 #include "ui/main/brettauflage.h"
-#include "ui/main/brettzugang.h"
+#include "ui/windows/brettzugang.h"
 
 Tastaturbedienung::Tastaturbedienung(QWidget& Brett, Brettauflage& Auflage,
                                      const Spielzustand& Zustand, const Sprache& Tysk)
@@ -62,12 +62,7 @@ void Tastaturbedienung::Tipptext_setzen(const QString& Text) {
 }
 
 QString Tastaturbedienung::Zellname() const {
-    const Zweisprachig& Inhalt =
-        m_zustand.Feld_Spieler(m_feld.Zeile, m_feld.Spalte) == 1   ? Hilfetext::Roter_Stein
-        : m_zustand.Feld_Wuerfel(m_feld.Zeile, m_feld.Spalte) == 1 ? Hilfetext::Blauer_Stein
-                                                                   : Hilfetext::Leer;
-    return Q(Hilfetext::Feld(m_tysk)).arg(m_feld.Zeile).arg(m_feld.Spalte) + ", " +
-           Q(Inhalt(m_tysk));
+    return Zelle_benennen(m_zustand, m_tysk, m_feld);
 }
 
 void Tastaturbedienung::Zugang_auffrischen() {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/wuerfel.h"
-#include "ui/main/farben.h"
+#include "ui/canvas/farben.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/brettansicht.h"
+#include "ui/canvas/brettansicht.h"
 
 #include <cmath>
 
-#include "ui/main/farben.h"
+#include "ui/canvas/farben.h"
 
 namespace {
 constexpr double Steinradius = 180;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/brettzugang.h"
+#include "ui/windows/brettzugang.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,11 +15,8 @@ namespace {
 constexpr int Zellen = Brettgroesse * Brettgroesse;
 constexpr char Eigenschaft[] = "Brett_als_Tabelle";
 
-// What the table reads: the state and the language, set once per board.
-struct Quelle {
-    const Spielzustand* Zustand = nullptr;
-    const Sprache* Tysk = nullptr;
-};
+// What the table reads, set once per board.
+using Quelle = Zellbenennung;
 
 class Brettzelle;
 
@@ -45,14 +42,7 @@ public:
                    : child(r * Brettgroesse + c);
     }
 
-    QString Zellenname(int Zeile, int Spalte) const {
-        const Spielzustand& z = *m_q.Zustand;
-        const Sprache t = *m_q.Tysk;
-        const Zweisprachig& Inhalt = z.Feld_Spieler(Zeile, Spalte) == 1   ? Hilfetext::Roter_Stein
-                                     : z.Feld_Wuerfel(Zeile, Spalte) == 1 ? Hilfetext::Blauer_Stein
-                                                                          : Hilfetext::Leer;
-        return Q(Hilfetext::Feld(t)).arg(Zeile).arg(Spalte) + ", " + Q(Inhalt(t));
-    }
+    QString Zellenname(int Zeile, int Spalte) const { return m_q(Zelle{Zeile, Spalte}); }
     bool Hat_Fokus() const { return widget()->hasFocus(); }
     int Zellindex_der_Schreibmarke() const {
         const QVariant v = widget()->property("Schreibmarke");
@@ -147,13 +137,22 @@ QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
 
 }  // namespace
 
-void Brett_als_Tabelle(QWidget& Brett, const Spielzustand& Zustand, const Sprache& Tysk) {
+QString Zelle_benennen(const Spielzustand& Zustand, Sprache Tysk, Zelle Feld) {
+    const Zweisprachig& Inhalt = Zustand.Feld_Spieler(Feld.Zeile, Feld.Spalte) == 1
+                                     ? Hilfetext::Roter_Stein
+                                 : Zustand.Feld_Wuerfel(Feld.Zeile, Feld.Spalte) == 1
+                                     ? Hilfetext::Blauer_Stein
+                                     : Hilfetext::Leer;
+    return Q(Hilfetext::Feld(Tysk)).arg(Feld.Zeile).arg(Feld.Spalte) + ", " + Q(Inhalt(Tysk));
+}
+
+void Brett_als_Tabelle(QWidget& Brett, Zellbenennung Name) {
     static const bool Angemeldet = [] {
         QAccessible::installFactory(Fabrik);
         return true;
     }();
     (void)Angemeldet;
-    Quellen().append({&Zustand, &Tysk});
+    Quellen().append(std::move(Name));
     Brett.setProperty(Eigenschaft, int(Quellen().size() - 1));
 }
 
