@@ -536,7 +536,8 @@ anfrage_beim_endschreiben() {
     rm -f "$ORDNER/angefragt"
     exec {an}>&"${SITZUNG[1]}"
     (
-        until compgen -G "$SPIEL/.Gorma_.dat.*" >/dev/null; do
+        # A write's temporary file has six random letters; the record's lock file lies beside it.
+        until compgen -G "$SPIEL/.Gorma_.dat.??????" >/dev/null; do
             kill -0 "$SPIEL_PID" 2>/dev/null || exit 0
             sleep 0.01
         done
