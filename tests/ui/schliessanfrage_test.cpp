@@ -16,7 +16,9 @@
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "ui/main/schliessanfrage.h"
 
@@ -87,10 +89,10 @@ private:
 
 struct Fall {
     const char* Name;
-    bool Modal;         // a modal window blocks the main window
-    bool Gilt;          // a game is being ended
-    int Beendet;        // how often the program is ended
-    int Schliessen;     // how many close events the main window gets
+    bool Modal;      // a modal window blocks the main window
+    bool Gilt;       // a game is being ended
+    int Beendet;     // how often the program is ended
+    int Schliessen;  // how many close events the main window gets
 };
 
 class SchliessanfrageTest : public ::testing::TestWithParam<Fall> {};
@@ -117,7 +119,8 @@ TEST_P(SchliessanfrageTest, CloseBoxWhileBlocked) {
 
     const auto Fenster = static_cast<xcb_window_t>(Haupt.windowHandle()->winId());
     const auto Anfragen = [&] {
-        Verwalter.Senden(Fenster, Verwalter.Atom("WM_PROTOCOLS"), Verwalter.Atom("WM_DELETE_WINDOW"));
+        Verwalter.Senden(Fenster, Verwalter.Atom("WM_PROTOCOLS"),
+                         Verwalter.Atom("WM_DELETE_WINDOW"));
         Verwalter.Senden(Fenster, Verwalter.Atom("VARNEL_TEST_MARKE"), 0);
     };
     QTimer Notbremse;
