@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building and running the game need: all that `run` installs.
-PAKETE_SPIELEN=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra)
+PAKETE_SPIELEN=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-wayland fonts-dejavu-core fonts-dejavu-extra)
 # What the tests need besides: test libraries, a virtual X server and its tools, the packaging
 # checks (desktop entry, metainfo, package, lintian, hardening-check, manual page), clang for
 # the fuzzer, the accessibility bus for the screen-reader tests, and for the test with a real

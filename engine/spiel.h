@@ -32,6 +32,8 @@ public:
     // nothing when there is nothing to take back.
     std::optional<Zelle> Zuruecknehmen();
     bool Zuruecknehmen_moeglich() const { return !m_spiel_endet && !m_vor_dem_stein.empty(); }
+    // From a game's decided outcome until the last window of its end is closed.
+    bool Spiel_endet() const { return m_spiel_endet; }
 
     // Where the game tells its turns as they happen; none: nowhere.
     void Verlauf_fuehren(Verlaufsbuch* Buch) { m_verlauf = Buch; }

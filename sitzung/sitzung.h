@@ -46,6 +46,7 @@ public:
     // Beside the designed game: a stone taken back (see Spiel::Zuruecknehmen).
     std::optional<Zelle> Zuruecknehmen() { return m_spiel.Zuruecknehmen(); }
     bool Zuruecknehmen_moeglich() const { return m_spiel.Zuruecknehmen_moeglich(); }
+    bool Spiel_endet() const { return m_spiel.Spiel_endet(); }
 
     // --- the turns played, in memory only --------------------------------------------------
     const Spielverlauf& Laufende_Partie() const { return m_verlauf.Laufend(); }

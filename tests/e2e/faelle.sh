@@ -536,7 +536,7 @@ anfrage_beim_endschreiben() {
     rm -f "$ORDNER/angefragt"
     exec {an}>&"${SITZUNG[1]}"
     (
-        # A write's temporary file has six random letters; the record's lock file lies beside it.
+        # Six characters after the name: the write's temporary file, not the record's lock file.
         until compgen -G "$SPIEL/.Gorma_.dat.??????" >/dev/null; do
             kill -0 "$SPIEL_PID" 2>/dev/null || exit 0
             sleep 0.01
@@ -601,7 +601,7 @@ fall_spielende_unterbrochen() {
     : "${LANGSAME_PLATTE:?the slow disk}"
     : "${X_SCHLIESSEN:?the close box}"
     local anfrage art wuerfe g v r t e k p
-    for anfrage in "TERM stein" "HUP wurf" "die stein" "schliessen wurf"; do
+    for anfrage in "TERM wurf" "HUP stein" "die wurf" "schliessen stein"; do
         read -r anfrage art <<<"$anfrage"
         wuerfe=$VERLOREN_DURCH_WURF
         [ "$art" = stein ] && wuerfe=$GEWONNEN_DURCH_STEIN

@@ -15,6 +15,7 @@
 #include "ui/main/bedienhilfen.h"
 #include "ui/main/dunkles_schema.h"
 #include "ui/main/emblem.h"
+#include "ui/main/schliessanfrage.h"
 #include "ui/main/sprachumschaltung.h"
 #include "ui/main/symbol.h"
 #include "ui/main/tastatur.h"
@@ -68,6 +69,8 @@ frm_Varnel::frm_Varnel(std::unique_ptr<Zufallsquelle> Zufall, std::filesystem::p
         Feld_waehlen(Zeile, Spalte);
     };
     m_sprachumschaltung = std::make_unique<Sprachumschaltung>(E, m_bestand, m_lauf, *m_hilfen);
+    m_schliessanfrage = std::make_unique<Schliessanfrage>(
+        *this, [this] { return m_lauf.Spiel_endet(); }, [this] { Speichern_und_Beenden(); });
     Platzieren(*this);
     Feste_Groesse_halten(*this);
     E.Flaeche->Massstab_setzen(Hauptflaeche_Breite, Hauptflaeche_Hoehe);

@@ -22,6 +22,7 @@
 
 class Bedienhilfen;
 class Ordnersperre;
+class Schliessanfrage;
 class Sprachumschaltung;
 
 class frm_Varnel : public QMainWindow, public Spielanzeige {
@@ -106,5 +107,6 @@ private:
     Wuerfelanzeige m_wuerfelanzeige;
     std::unique_ptr<Bedienhilfen> m_hilfen;  // before the run's state goes, its hint's thread
     std::unique_ptr<Sprachumschaltung> m_sprachumschaltung;
+    std::unique_ptr<Schliessanfrage> m_schliessanfrage;  // the close box during a game's end
     bool m_gezeigt = false;
 };
