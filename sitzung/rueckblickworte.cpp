@@ -131,9 +131,42 @@ std::string Urteil_in_Worten(const Zugwertung& w, Sprache Tysk) {
     return Einsetzen(t::Dieser_Zug_kostete(Tysk), {Zahl(w.Kosten), Zahl(w.Rauschen)});
 }
 
-std::string Urteil_und_Grund(const Rundenwertung& w, int Nummer, Sprache Tysk) {
-    const std::string Grund_ = Grund_in_Worten(w.Warum, Tysk);
-    const std::string Urteil_ = Urteil_in_Worten(w, Nummer, Tysk);
+namespace {
+
+// The verdict as a reader hears it after the turn's number: on "Ihr Zug", the noise as "etwa".
+std::string Urteil_gesagt(const Rundenwertung& w, Sprache Tysk) {
+    namespace t = Rueckblicktext;
+    switch (w.Bewertung) {
+        case Urteil::kein_Zug:
+            return {};
+        case Urteil::wie_der_Tipp:
+            return std::string(t::Ihr_Zug_wie_der_Tipp(Tysk));
+        case Urteil::etwa_gleich:
+            return std::string(t::Ihr_Zug_etwa_gleich(Tysk));
+        case Urteil::besser:
+            return std::string(t::Ihr_Zug_besser(Tysk));
+        case Urteil::kostete:
+            break;
+    }
+    if (w.Kosten == 1) return std::string(t::Ihr_Zug_kostete_etwa_einen(Tysk));
+    return Einsetzen(t::Ihr_Zug_kostete_etwa(Tysk), {Zahl(w.Kosten)});
+}
+
+// The throw that ended the game says so once, with what it completed.
+std::string Grund_gesagt(const Grund& g, Sprache Tysk) {
+    namespace t = Rueckblicktext;
+    const std::string Prozent_ = Zahl(Prozentzahl(g.Chance));
+    if (g.Art == Grundart::Wurf_Vierer)
+        return Einsetzen(t::Wurf_beendete_Blau_gesagt(Tysk), {Linie_in_Worten(g, Tysk), Prozent_});
+    if (g.Art == Grundart::Wurf_Remis) return Einsetzen(t::Wurf_beendete_oben_gesagt(Tysk), {Prozent_});
+    return Grund_in_Worten(g, Tysk);
+}
+
+}  // namespace
+
+std::string Urteil_und_Grund(const Rundenwertung& w, Sprache Tysk) {
+    const std::string Grund_ = Grund_gesagt(w.Warum, Tysk);
+    const std::string Urteil_ = Urteil_gesagt(w, Tysk);
     if (Urteil_.empty()) return Grund_;
     if (Grund_.empty()) return Urteil_;
     return Einsetzen(Rueckblicktext::Denn(Tysk), {Urteil_, Klein_anfangen(Grund_, Tysk)});

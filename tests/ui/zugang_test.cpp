@@ -575,7 +575,7 @@ TEST_F(Zugang, RueckblickSagtJedenGezeigtenZug) {
     ASSERT_EQ(Satz.size(), 1u);
     EXPECT_EQ(
         Satz[0].rfind(
-            "Zug 2 von 2, der letzte. Gewürfelt 1, 3, 4. Noch kein ganzer Zug gesetzt. Berater ",
+            "Zug 2 von 2, der letzte, gewürfelt 1 3 4, noch kein ganzer Zug gesetzt, Berater ",
             0),
         0u)
         << Satz[0];
