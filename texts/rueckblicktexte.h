@@ -83,6 +83,12 @@ inline constexpr Zweisprachig Oberste_Zeile_beim_Rat{"Nach dem Rat droht die obe
 inline constexpr Zweisprachig Oberste_Zeile_drohte{"Die oberste Zeile drohte, %1 %", "The top row was in danger, %1 %"};
 inline constexpr Zweisprachig Wurf_vollendete_Blau{"Dieser Wurf vollendete Blau in %1, so ein Wurf kommt mit %2 %", "This throw completed blue in %1, such a throw comes at %2 %"};
 inline constexpr Zweisprachig Wurf_erreichte_oben{"Dieser Wurf erreichte die oberste Zeile, so ein Wurf kommt mit %1 %", "This throw reached the top row, such a throw comes at %1 %"};
+// Said: a blue threat with the numbers that close it ("mit einer 4", "mit 4 und 6").
+inline constexpr Zweisprachig Mit_einer{"einer %1", "a %1"};
+inline constexpr Zweisprachig Mit_einer_Acht{"einer 8", "an 8"};
+inline constexpr Zweisprachig Blau_droht_gesagt{"Blau droht in %1 mit %2, %3 %", "blue threatens %1 with %2, %3 %"};
+inline constexpr Zweisprachig Blau_droht_beim_Rat_gesagt{"nach dem Rat droht Blau in %1 mit %2, %3 %", "after the advice blue threatens %1 with %2, %3 %"};
+inline constexpr Zweisprachig Blau_drohte_gesagt{"Blau drohte in %1 mit %2, %3 %", "blue threatened %1 with %2, %3 %"};
 // Said: the end of the game and what the throw completed, once.
 inline constexpr Zweisprachig Wurf_beendete_Blau_gesagt{"dieser Wurf beendete das Spiel mit Blau in %1, so ein Wurf kommt mit %2 %", "this throw ended the game with blue in %1, such a throw comes at %2 %"};
 inline constexpr Zweisprachig Wurf_beendete_oben_gesagt{"dieser Wurf beendete das Spiel in der obersten Zeile, so ein Wurf kommt mit %1 %", "this throw ended the game in the top row, such a throw comes at %1 %"};

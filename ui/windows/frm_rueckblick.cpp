@@ -213,12 +213,10 @@ void frm_Rueckblick::Texte_zeigen() {
     lbl_Runde->setText(Rundentext(L, m_gezeigt, false));
     lbl_Zusammenfassung->setText(Zusammenfassung(L));
     // A reader reads a dialog's labels as it opens, and their colons as words: the turn as it
-    // is said (so it is heard once as the window opens), the summary's first line, and nothing
-    // of the legend and the keys, which the graph and H say.
-    const QString Erste = lbl_Zusammenfassung->text().section('\n', 0, 0);
-    for (const auto& [l, Name] : {std::pair{lbl_Runde, Satz()},
-                                  std::pair{lbl_Zusammenfassung,
-                                            Erste.isEmpty() ? QStringLiteral(" ") : Erste},
+    // is said, without its reason (so the window and its turn are heard once and short), and
+    // nothing of the summary, the legend and the keys, which the turns, the graph and H say.
+    for (const auto& [l, Name] : {std::pair{lbl_Runde, Rundentext(L, m_gezeigt, true, false)},
+                                  std::pair{lbl_Zusammenfassung, QStringLiteral(" ")},
                                   std::pair{lbl_Legende, QStringLiteral(" ")},
                                   std::pair{lbl_Bedienung, QStringLiteral(" ")}}) {
         const QString Gesagt = QString(Name).replace(QStringLiteral(": "), ", ");

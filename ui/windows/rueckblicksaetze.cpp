@@ -57,7 +57,7 @@ namespace {
 
 // Said: one sentence in commas, short to hear. The verdict stands for the player's move (the
 // cells are the board's to read); the advisor's move only where no whole move was set.
-QString Gesagter_Rundentext(const Rueckblicklage& L, std::size_t i) {
+QString Gesagter_Rundentext(const Rueckblicklage& L, std::size_t i, bool Mit_Grund) {
     const Sprache Tysk = L.Tysk;
     const Spielrunde& r = L.Verlauf.Runden[i];
     const std::optional<Rundenwertung>& w = L.Wertungen[i];
@@ -80,8 +80,9 @@ QString Gesagter_Rundentext(const Rueckblicklage& L, std::size_t i) {
             Teile << Q(Rueckblicktext::Kein_ganzer_Zug(Tysk));
             Teile << Q(Rueckblicktext::Berater_gesagt(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk));
         }
-        QString Urteil = Q(Urteil_und_Grund(*w, Tysk));
-        if (Beendet && w->Warum.Art == Grundart::keiner) Urteil = Q(Rueckblicktext::Wurf_beendete(Tysk));
+        QString Urteil = Q(Mit_Grund ? Urteil_und_Grund(*w, Tysk) : Urteil_gesagt(*w, Tysk));
+        if (Beendet && (!Mit_Grund || w->Warum.Art == Grundart::keiner))
+            Urteil = Q(Rueckblicktext::Wurf_beendete(Tysk));
         if (!Urteil.isEmpty()) Teile << Urteil;
     }
     // Inside the sentence a part starts small, but for German nouns and the polite "Ihr".
@@ -99,11 +100,11 @@ QString Gesagter_Rundentext(const Rueckblicklage& L, std::size_t i) {
 
 }  // namespace
 
-QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
+QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt, bool Mit_Grund) {
     const Sprache Tysk = L.Tysk;
     if (Runde < 0) return Q(Rueckblicktext::Kein_Spiel(Tysk));
     const auto i = static_cast<std::size_t>(Runde);
-    if (Gesagt) return Gesagter_Rundentext(L, i);
+    if (Gesagt) return Gesagter_Rundentext(L, i, Mit_Grund);
     const Spielrunde& r = L.Verlauf.Runden[i];
     const std::optional<Rundenwertung>& w = L.Wertungen[i];
     // Shown: each part a line and each move's chances below it.
