@@ -575,7 +575,7 @@ TEST_F(Zugang, RueckblickSagtJedenGezeigtenZug) {
     for (QLabel* l : R.findChildren<QLabel*>())
         if (!l->accessibleName().trimmed().isEmpty()) Schilder.push_back(S(l->accessibleName()));
     ASSERT_EQ(Schilder.size(), 1u) << ::testing::PrintToString(Schilder);
-    EXPECT_EQ(Schilder[0].rfind("Zug 1 von 2, der erste, gewürfelt 6 8 7, Ihr Zug ", 0), 0u) << Schilder[0];
+    EXPECT_EQ(Schilder[0].rfind("Zug 1 von 2, der erste, Ihr Zug ", 0), 0u) << Schilder[0];
     EXPECT_EQ(Schilder[0].find(", denn "), std::string::npos) << "the reason is a step's";
     Gesagt();
     Taste(&R, Qt::Key_Right);

@@ -92,6 +92,9 @@ const Spielverlauf& frm_Rueckblick::Gewaehlter_Verlauf() const {
 void frm_Rueckblick::Zeigen() {
     const std::vector<Spielverlauf>& b = m_quelle.Beendete();
     m_spiel = b.empty() ? std::nullopt : std::optional(static_cast<int>(b.size()) - 1);
+    // Opening, the window and its turn are heard, short: the point comes with a step.
+    Graph->Punkt_nennen = false;
+    m_offen_gesagt = false;
     Laden();
     Bewerten();
     Texte_zeigen();
@@ -110,7 +113,7 @@ void frm_Rueckblick::Spiel_waehlen(std::optional<int> Spiel) {
     Laden();
     Bewerten();
     Texte_zeigen();
-    m_ansage->Sagen(Satz());
+    Sagen();
 }
 
 void frm_Rueckblick::Neues_Spiel() {
@@ -168,15 +171,22 @@ void frm_Rueckblick::Bewertet(std::size_t Runde, const std::optional<Rundenwertu
         if (m_spiel) m_bewertet[*m_spiel] = m_wertungen;
     }
     Texte_zeigen();
-    // The turn on the screen has its valuation now: a reader hears it whole.
-    if (static_cast<int>(Runde) == m_gezeigt) m_ansage->Sagen(Satz());
+    // The turn on the screen has its valuation now: a reader who heard it without hears it
+    // whole. (As the window opens its label is read, most often valued already: not again.)
+    if (static_cast<int>(Runde) == m_gezeigt && m_offen_gesagt) Sagen();
 }
 
 void frm_Rueckblick::Runde_zeigen(int Runde) {
     if (m_verlauf.Runden.empty()) return;
     m_gezeigt = std::clamp(Runde, 0, static_cast<int>(m_verlauf.Runden.size()) - 1);
     m_waswaere.Leeren();
+    Graph->Punkt_nennen = true;
     Texte_zeigen();
+    Sagen();
+}
+
+void frm_Rueckblick::Sagen() {
+    m_offen_gesagt = m_gezeigt >= 0 && !m_wertungen[static_cast<std::size_t>(m_gezeigt)];
     m_ansage->Sagen(Satz());
 }
 

@@ -65,7 +65,8 @@ QString Gesagter_Rundentext(const Rueckblicklage& L, std::size_t i, bool Mit_Gru
     Teile << Kopf(L, i, true);
     QStringList Wurf;
     for (int k = 1; k <= 3; ++k) Wurf << QString::number(r.Wurf(k));
-    Teile << Q(Rueckblicktext::Gewuerfelt_gesagt(Tysk)).arg(Wurf.join(' '));
+    // Short (as the window opens): the throw is the step's and the board's to say.
+    if (Mit_Grund) Teile << Q(Rueckblicktext::Gewuerfelt_gesagt(Tysk)).arg(Wurf.join(' '));
     const bool Letzte = i + 1 == L.Verlauf.Runden.size();
     const bool Beendet = Letzte && r.Steine.empty() && L.Verlauf.Ausgang != Spielausgang::offen;
     if (!w) {
