@@ -114,8 +114,10 @@ protected:
 
     frm_Rueckblick& Rueckblick_oeffnen() {
         F->Elemente().mnu_Rueckblick->trigger();
-        QCoreApplication::processEvents();
-        return F->Fenster().Rueckblickfenster();
+        // It opens once its turn is valued, or after a moment.
+        frm_Rueckblick& R = F->Fenster().Rueckblickfenster();
+        QTest::qWaitFor([&] { return R.isVisible(); }, 5000);
+        return R;
     }
 
     static bool Fertig_warten(frm_Rueckblick& R) {
@@ -285,9 +287,8 @@ TEST_F(Lernen, RueckblickHatEinTastenkuerzel) {
     }
     Drei_Zuege();
     QTest::keyClick(F->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-    QCoreApplication::processEvents();
     frm_Rueckblick& R = F->Fenster().Rueckblickfenster();
-    EXPECT_TRUE(R.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return R.isVisible(); }, 5000));
     EXPECT_EQ(R.Gezeigte_Runde(), 0);
 }
 

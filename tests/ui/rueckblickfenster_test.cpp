@@ -57,6 +57,8 @@ protected:
             frm_Rueckblick::Quelle{[this]() -> const auto& { return L.Beendete; },
                                    [this]() -> const auto& { return L.Laufend; }});
         R->Zeigen();
+        // It opens once its turn is valued, or after a moment.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return R->isVisible(); }, 5000));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(R.get()));
     }
 

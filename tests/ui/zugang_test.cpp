@@ -577,6 +577,7 @@ TEST_F(Zugang, RueckblickSagtJedenGezeigtenZug) {
     ASSERT_EQ(Schilder.size(), 1u) << ::testing::PrintToString(Schilder);
     EXPECT_EQ(Schilder[0].rfind("Zug 1 von 2, der erste, Ihr Zug ", 0), 0u) << Schilder[0];
     EXPECT_EQ(Schilder[0].find(", denn "), std::string::npos) << "the reason is a step's";
+    EXPECT_TRUE(R.Graph->accessibleDescription().isEmpty()) << "the point is a step's";
     Gesagt();
     Taste(&R, Qt::Key_Right);
     const Liste Satz = Gesagt();

@@ -366,7 +366,8 @@ class Spieler:
         self.gesagt_nach(T["optionen_taste"], T["optionen"], "Optionen-Menü")
         self.s.bis_ruhe()
         vorher = len(self.s.gesagt())
-        m = self.gesagt_nach(T["rueckblick_taste"], T["zug"], "Rückblick beim Öffnen")
+        # (The window's name and its turn may come as one utterance.)
+        m = self.gesagt_nach(T["rueckblick_taste"], T["zug"].lstrip("^"), "Rückblick beim Öffnen")
         n = int(m[2])
         self.s.bis_ruhe()
         # All the reader says as the window opens: its name and the turn, once.
@@ -374,7 +375,7 @@ class Spieler:
         sekunden = dauer(" ".join(gehoert), T["stimme"])
         print("Rückblick (%.1f s): %s" % (sekunden, gehoert), flush=True)
         ohne_satzzeichen(gehoert, "Rückblick")
-        zuege = [z for z in gehoert if re.search(T["zug"], z)]
+        zuege = [z for z in gehoert if re.search(T["zug"].lstrip("^"), z)]
         # (A turn still being valued as the window opens is said again once it is.)
         if len(zuege) != 1 and not (len(zuege) == 2 and re.search(T["rb_offen"], zuege[0])):
             fehler("beim Öffnen ist der Zug nicht einmal gesagt: %s" % gehoert)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "texts/beschriftungen.h"
@@ -98,6 +99,24 @@ void frm_Rueckblick::Zeigen() {
     Laden();
     Bewerten();
     Texte_zeigen();
+    // A reader reads the turn as the window opens: it opens once its turn is valued, or after
+    // a moment without.
+    const bool Offen = m_gezeigt >= 0 && !m_ohne_tafel && !m_wertungen[std::size_t(m_gezeigt)];
+    if (!isVisible() && Offen) {
+        m_zeigen_wartet = true;
+        QTimer::singleShot(1500, this, [this] {
+            if (!m_zeigen_wartet) return;
+            Fenster_zeigen();
+            // Heard without its valuation: said whole once it has one.
+            m_offen_gesagt = true;
+        });
+        return;
+    }
+    Fenster_zeigen();
+}
+
+void frm_Rueckblick::Fenster_zeigen() {
+    m_zeigen_wartet = false;
     if (isVisible()) {
         raise();
         activateWindow();
@@ -174,6 +193,7 @@ void frm_Rueckblick::Bewertet(std::size_t Runde, const std::optional<Rundenwertu
     // The turn on the screen has its valuation now: a reader who heard it without hears it
     // whole. (As the window opens its label is read, most often valued already: not again.)
     if (static_cast<int>(Runde) == m_gezeigt && m_offen_gesagt) Sagen();
+    if (static_cast<int>(Runde) == m_gezeigt && m_zeigen_wartet) Fenster_zeigen();
 }
 
 void frm_Rueckblick::Runde_zeigen(int Runde) {

@@ -72,7 +72,7 @@ QString Gesagter_Rundentext(const Rueckblicklage& L, std::size_t i, bool Mit_Gru
     if (!w) {
         if (Beendet)
             Teile << Q(Rueckblicktext::Wurf_beendete(Tysk));
-        else if (!r.Steine.empty())
+        else if (!r.Steine.empty() && Mit_Grund)
             Teile << Q(Rueckblicktext::Ihr_Zug_gesagt(Tysk)).arg(Wo(r.Steine, Tysk));
         Teile << Q(L.Ohne_Tafel ? Rueckblicktext::Ohne_Tafel(Tysk)
                                 : Rueckblicktext::Wird_bewertet(Tysk));
