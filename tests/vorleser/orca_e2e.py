@@ -370,8 +370,11 @@ class Spieler:
         m = self.gesagt_nach(T["rueckblick_taste"], T["zug"].lstrip("^"), "Rückblick beim Öffnen")
         n = int(m[2])
         self.s.bis_ruhe()
-        # All the reader says as the window opens: its name and the turn, once.
+        # All the reader says of the window as it opens, from its name on: the name and the
+        # turn, once. (What comes before is the main window's focus as the menu closes.)
         gehoert = self.s.gesagt()[vorher:]
+        anfang = [i for i, z in enumerate(gehoert) if re.search(T["rb_fenster"], z)]
+        gehoert = gehoert[anfang[0]:] if anfang else gehoert
         sekunden = dauer(" ".join(gehoert), T["stimme"])
         print("Rückblick (%.1f s): %s" % (sekunden, gehoert), flush=True)
         ohne_satzzeichen(gehoert, "Rückblick")
@@ -588,6 +591,7 @@ DEUTSCH = {
     "zug": r"^Zug (\d+) von (\d+)",
     "rb_letzter": r"der letzte",
     "rb_offen": r"Wird bewertet",
+    "rb_fenster": r"^Rückblick",
     "rb_urteil": r"wie der Tipp|etwa gleich gut|kostete|besser bewertet|beendete das Spiel",
     "rb_zeile": r"^Zeile %d, (?!Spalte)",
 }
@@ -629,6 +633,7 @@ ENGLISCH = {
     "zug": r"^Turn (\d+) of (\d+)",
     "rb_letzter": r"the last",
     "rb_offen": r"Being valued",
+    "rb_fenster": r"^[Rr]eview",
     "rb_urteil": r"as the hint|about as good|cost|valued above|ended the game",
     "rb_zeile": r"^row %d, (?!column)",
 }
