@@ -33,7 +33,8 @@ std::string Schliessende(const std::vector<int>& Zahlen, Sprache Tysk) {
 // A sentence put after "denn" or "because": its first word in lower case unless a name.
 std::string Klein_anfangen(std::string s, Sprache Tysk) {
     const bool Artikel = s.rfind("Der ", 0) == 0 || s.rfind("Die ", 0) == 0 ||
-                         s.rfind("Dieser ", 0) == 0 || s.rfind("Nach ", 0) == 0;
+                         s.rfind("Dieser ", 0) == 0 || s.rfind("Nach ", 0) == 0 ||
+                         s.rfind("Ihr ", 0) == 0;
     if (!s.empty() && (Tysk == Sprache::Englisch || Artikel))
         s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
     return s;
@@ -130,55 +131,9 @@ std::string Urteil_in_Worten(const Zugwertung& w, Sprache Tysk) {
     return Einsetzen(t::Dieser_Zug_kostete(Tysk), {Zahl(w.Kosten), Zahl(w.Rauschen)});
 }
 
-std::string Urteil_gesagt(const Rundenwertung& w, Sprache Tysk) {
-    namespace t = Rueckblicktext;
-    switch (w.Bewertung) {
-        case Urteil::kein_Zug:
-            return {};
-        case Urteil::wie_der_Tipp:
-            return std::string(t::Ihr_Zug_wie_der_Tipp(Tysk));
-        case Urteil::etwa_gleich:
-            return std::string(t::Ihr_Zug_etwa_gleich(Tysk));
-        case Urteil::besser:
-            return std::string(t::Ihr_Zug_besser(Tysk));
-        case Urteil::kostete:
-            break;
-    }
-    if (w.Kosten == 1) return std::string(t::Ihr_Zug_kostete_etwa_einen(Tysk));
-    return Einsetzen(t::Ihr_Zug_kostete_etwa(Tysk), {Zahl(w.Kosten)});
-}
-
-namespace {
-
-// The throw that ended the game says so once, with what it completed.
-std::string Grund_gesagt(const Grund& g, Sprache Tysk) {
-    namespace t = Rueckblicktext;
-    const std::string Prozent_ = Zahl(Prozentzahl(g.Chance));
-    if (g.Art == Grundart::Wurf_Vierer)
-        return Einsetzen(t::Wurf_beendete_Blau_gesagt(Tysk), {Linie_in_Worten(g, Tysk), Prozent_});
-    if (g.Art == Grundart::Wurf_Remis) return Einsetzen(t::Wurf_beendete_oben_gesagt(Tysk), {Prozent_});
-    if (g.Art != Grundart::Blau_droht || g.Zahlen.empty()) return Grund_in_Worten(g, Tysk);
-    std::string Mit;
-    if (g.Zahlen.size() == 1) {
-        Mit = g.Zahlen[0] == 8 ? std::string(t::Mit_einer_Acht(Tysk))
-                               : Einsetzen(t::Mit_einer(Tysk), {Zahl(g.Zahlen[0])});
-    } else {
-        std::string Vorne;
-        for (std::size_t i = 0; i + 1 < g.Zahlen.size(); ++i)
-            Vorne += (i ? ", " : "") + Zahl(g.Zahlen[i]);
-        Mit = Einsetzen(t::Zahlen_und(Tysk), {Vorne, Zahl(g.Zahlen.back())});
-    }
-    const Zweisprachig& v = g.Bei == Grund_bei::Rat      ? t::Blau_droht_beim_Rat_gesagt
-                            : g.Bei == Grund_bei::Vorher ? t::Blau_drohte_gesagt
-                                                         : t::Blau_droht_gesagt;
-    return Einsetzen(v(Tysk), {Linie_in_Worten(g, Tysk), Mit, Prozent_});
-}
-
-}  // namespace
-
-std::string Urteil_und_Grund(const Rundenwertung& w, Sprache Tysk) {
-    const std::string Grund_ = Grund_gesagt(w.Warum, Tysk);
-    const std::string Urteil_ = Urteil_gesagt(w, Tysk);
+std::string Urteil_und_Grund(const Rundenwertung& w, int Nummer, Sprache Tysk) {
+    const std::string Grund_ = Grund_in_Worten(w.Warum, Tysk);
+    const std::string Urteil_ = Urteil_in_Worten(w, Nummer, Tysk);
     if (Urteil_.empty()) return Grund_;
     if (Grund_.empty()) return Urteil_;
     return Einsetzen(Rueckblicktext::Denn(Tysk), {Urteil_, Klein_anfangen(Grund_, Tysk)});

@@ -22,10 +22,5 @@ std::string Urteil_in_Worten(const Rundenwertung& w, int Nummer, Sprache Tysk);
 // The same for a what-if move: "Dieser Zug: etwa gleich gut", "Dieser Zug kostete 7 Punkte ...".
 std::string Urteil_in_Worten(const Zugwertung& w, Sprache Tysk);
 
-// The verdict alone as a reader hears it after the turn's number: "Ihr Zug kostete etwa 27
-// Punkte"; empty without a whole move.
-std::string Urteil_gesagt(const Rundenwertung& w, Sprache Tysk);
-// The verdict and its reason in one sentence, as a reader hears it after the turn's number,
-// shorter than shown: "Ihr Zug kostete etwa 27 Punkte, denn Blau droht in Zeile 9: ...". A
-// throw that ended the game says so here, with what it completed.
-std::string Urteil_und_Grund(const Rundenwertung& w, Sprache Tysk);
+// The verdict and its reason in one sentence, as a reader hears a turn.
+std::string Urteil_und_Grund(const Rundenwertung& w, int Nummer, Sprache Tysk);

@@ -37,13 +37,7 @@ inline constexpr Zweisprachig Punkte_erklaert{"Punkte: Prozentpunkte des Ergebni
 inline constexpr Zweisprachig Bedienung{"Pfeiltasten auf der Kurve und Bild auf, Bild ab blättern durch die Züge, Pos1 und Ende springen zum ersten und letzten, Tab führt zum Brett.", "Arrow keys on the graph and Page Up, Page Down step through the turns, Home and End jump to the first and the last, Tab leads to the board."};
 // The verdict on a turn, and on a what-if move. Noise: the valuation's own error in points.
 inline constexpr Zweisprachig Wie_der_Tipp{"Wie der Tipp", "As the hint"};
-// Said, the turn's number already heard: the verdict on "Ihr Zug", the noise as "etwa".
-inline constexpr Zweisprachig Gewuerfelt_gesagt{"gewürfelt %1", "thrown %1"};
-inline constexpr Zweisprachig Ihr_Zug_wie_der_Tipp{"Ihr Zug wie der Tipp", "your move as the hint"};
-inline constexpr Zweisprachig Ihr_Zug_etwa_gleich{"Ihr Zug etwa gleich gut", "your move about as good"};
-inline constexpr Zweisprachig Ihr_Zug_besser{"Ihr Zug besser bewertet als der Rat", "your move valued above the advice"};
-inline constexpr Zweisprachig Ihr_Zug_kostete_etwa{"Ihr Zug kostete etwa %1 Punkte", "your move cost about %1 points"};
-inline constexpr Zweisprachig Ihr_Zug_kostete_etwa_einen{"Ihr Zug kostete etwa 1 Punkt", "your move cost about 1 point"};
+inline constexpr Zweisprachig Wie_der_Berater_gesagt{"wie der Berater", "as the advisor"};
 inline constexpr Zweisprachig Etwa_gleich{"etwa gleich gut", "about as good"};
 inline constexpr Zweisprachig Zug_wie_der_Tipp{"Zug %1 wie der Tipp", "Turn %1 as the hint"};
 inline constexpr Zweisprachig Zug_etwa_gleich{"Zug %1 etwa gleich gut", "Turn %1 about as good"};
@@ -83,14 +77,5 @@ inline constexpr Zweisprachig Oberste_Zeile_beim_Rat{"Nach dem Rat droht die obe
 inline constexpr Zweisprachig Oberste_Zeile_drohte{"Die oberste Zeile drohte, %1 %", "The top row was in danger, %1 %"};
 inline constexpr Zweisprachig Wurf_vollendete_Blau{"Dieser Wurf vollendete Blau in %1, so ein Wurf kommt mit %2 %", "This throw completed blue in %1, such a throw comes at %2 %"};
 inline constexpr Zweisprachig Wurf_erreichte_oben{"Dieser Wurf erreichte die oberste Zeile, so ein Wurf kommt mit %1 %", "This throw reached the top row, such a throw comes at %1 %"};
-// Said: a blue threat with the numbers that close it ("mit einer 4", "mit 4 und 6").
-inline constexpr Zweisprachig Mit_einer{"einer %1", "a %1"};
-inline constexpr Zweisprachig Mit_einer_Acht{"einer 8", "an 8"};
-inline constexpr Zweisprachig Blau_droht_gesagt{"Blau droht in %1 mit %2, %3 %", "blue threatens %1 with %2, %3 %"};
-inline constexpr Zweisprachig Blau_droht_beim_Rat_gesagt{"nach dem Rat droht Blau in %1 mit %2, %3 %", "after the advice blue threatens %1 with %2, %3 %"};
-inline constexpr Zweisprachig Blau_drohte_gesagt{"Blau drohte in %1 mit %2, %3 %", "blue threatened %1 with %2, %3 %"};
-// Said: the end of the game and what the throw completed, once.
-inline constexpr Zweisprachig Wurf_beendete_Blau_gesagt{"dieser Wurf beendete das Spiel mit Blau in %1, so ein Wurf kommt mit %2 %", "this throw ended the game with blue in %1, such a throw comes at %2 %"};
-inline constexpr Zweisprachig Wurf_beendete_oben_gesagt{"dieser Wurf beendete das Spiel in der obersten Zeile, so ein Wurf kommt mit %1 %", "this throw ended the game in the top row, such a throw comes at %1 %"};
 // clang-format on
 }  // namespace Rueckblicktext

@@ -195,24 +195,20 @@ TEST(Warum, UrteilUndGrundSindEinSatz) {
     w.Bewertung = Urteil::kostete;
     w.Kosten = 27;
     w.Rauschen = 4;
-    // Said after the turn's number: shorter than shown, the noise as "etwa".
-    EXPECT_EQ(Urteil_und_Grund(w, Sprache::Deutsch),
-              "Ihr Zug kostete etwa 27 Punkte, denn Blau droht in Zeile 9 mit einer 1, 31 %");
-    EXPECT_EQ(Urteil_und_Grund(w, Sprache::Englisch),
-              "your move cost about 27 points, because blue threatens row 9 with a 1, 31 %");
-    EXPECT_EQ(Urteil_in_Worten(w, 3, Sprache::Deutsch), "Zug 3 kostete 27 Punkte, plus minus 4");
+    EXPECT_EQ(Urteil_und_Grund(w, 3, Sprache::Deutsch),
+              "Zug 3 kostete 27 Punkte, plus minus 4, denn Blau droht in Zeile 9: eine 1 schließt "
+              "sie, 31 %");
+    EXPECT_EQ(
+        Urteil_und_Grund(w, 3, Sprache::Englisch),
+        "Turn 3 cost 27 points, give or take 4, because blue threatens row 9: a 1 closes it, 31 %");
     w.Bewertung = Urteil::etwa_gleich;
     w.Kosten = 0;
     EXPECT_EQ(Urteil_in_Worten(w, 3, Sprache::Deutsch), "Zug 3 etwa gleich gut");
     w.Bewertung = Urteil::wie_der_Tipp;
     EXPECT_EQ(Urteil_in_Worten(w, 3, Sprache::Englisch), "Turn 3 as the hint");
-    EXPECT_EQ(Urteil_und_Grund(w, Sprache::Deutsch).rfind("Ihr Zug wie der Tipp, denn ", 0), 0u);
     w.Bewertung = Urteil::kein_Zug;
-    EXPECT_EQ(Urteil_und_Grund(w, Sprache::Deutsch), "Blau droht in Zeile 9 mit einer 1, 31 %");
-    // A throw that ended the game says so once, with the line it completed.
-    w.Warum.Art = Grundart::Wurf_Vierer;
-    EXPECT_EQ(Urteil_und_Grund(w, Sprache::Deutsch),
-              "dieser Wurf beendete das Spiel mit Blau in Zeile 9, so ein Wurf kommt mit 31 %");
+    EXPECT_EQ(Urteil_und_Grund(w, 3, Sprache::Deutsch),
+              "Blau droht in Zeile 9: eine 1 schließt sie, 31 %");
 }
 
 }  // namespace

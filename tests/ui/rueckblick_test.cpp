@@ -114,10 +114,8 @@ protected:
 
     frm_Rueckblick& Rueckblick_oeffnen() {
         F->Elemente().mnu_Rueckblick->trigger();
-        // It opens once its turn is valued, or after a moment.
-        frm_Rueckblick& R = F->Fenster().Rueckblickfenster();
-        QTest::qWaitFor([&] { return R.isVisible(); }, 5000);
-        return R;
+        QCoreApplication::processEvents();
+        return F->Fenster().Rueckblickfenster();
     }
 
     static bool Fertig_warten(frm_Rueckblick& R) {
@@ -239,13 +237,13 @@ TEST_F(Lernen, RueckblickZeigtJedenZugMitDemRatDesBeraters) {
         const char* Beginn;
     };
     for (const Schritt& k :
-         {Schritt{Qt::Key_Right, 1, "Zug 2 von 3, gewürfelt 1 3 4, Ihr Zug "},
-          Schritt{Qt::Key_End, 2, "Zug 3 von 3, der letzte, gewürfelt 2 5 8, noch kein "},
+         {Schritt{Qt::Key_Right, 1, "Zug 2 von 3. Gewürfelt 1, 3, 4. Ihr Zug "},
+          Schritt{Qt::Key_End, 2, "Zug 3 von 3, der letzte. Gewürfelt 2, 5, 8. Noch kein "},
           Schritt{Qt::Key_Down, 2, "Zug 3 von 3, der letzte"},
-          Schritt{Qt::Key_PageUp, 1, "Zug 2 von 3, "},
-          Schritt{Qt::Key_Home, 0, "Zug 1 von 3, der erste, "},
+          Schritt{Qt::Key_PageUp, 1, "Zug 2 von 3. "},
+          Schritt{Qt::Key_Home, 0, "Zug 1 von 3, der erste. "},
           Schritt{Qt::Key_Left, 0, "Zug 1 von 3, der erste"},
-          Schritt{Qt::Key_PageDown, 1, "Zug 2 von 3, "},
+          Schritt{Qt::Key_PageDown, 1, "Zug 2 von 3. "},
           Schritt{Qt::Key_Up, 0, "Zug 1 von 3, der erste"}}) {
         QTest::keyClick(R.windowHandle(), k.Taste);
         EXPECT_EQ(R.Gezeigte_Runde(), k.Runde);
@@ -287,8 +285,9 @@ TEST_F(Lernen, RueckblickHatEinTastenkuerzel) {
     }
     Drei_Zuege();
     QTest::keyClick(F->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     frm_Rueckblick& R = F->Fenster().Rueckblickfenster();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return R.isVisible(); }, 5000));
+    EXPECT_TRUE(R.isVisible());
     EXPECT_EQ(R.Gezeigte_Runde(), 0);
 }
 

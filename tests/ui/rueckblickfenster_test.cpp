@@ -57,8 +57,6 @@ protected:
             frm_Rueckblick::Quelle{[this]() -> const auto& { return L.Beendete; },
                                    [this]() -> const auto& { return L.Laufend; }});
         R->Zeigen();
-        // It opens once its turn is valued, or after a moment.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return R->isVisible(); }, 5000));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(R.get()));
     }
 
@@ -75,7 +73,7 @@ TEST_F(Rueckblickfenster, JedesBeendeteSpielIstZuWaehlen) {
     EXPECT_EQ(S(Wahl->itemText(2)), "Laufendes Spiel");
     EXPECT_EQ(Wahl->currentIndex(), 1) << "the last finished game first";
     EXPECT_EQ(R->Gewaehltes_Spiel(), 1);
-    EXPECT_EQ(S(R->Satz()).rfind("Zug 1 von 1, ", 0), 0u) << S(R->Satz());
+    EXPECT_EQ(S(R->Satz()).rfind("Zug 1 von 1. ", 0), 0u) << S(R->Satz());
     ASSERT_TRUE(Fertig_warten());
     const Rundenwertung Gewonnen = *R->Wertung(0);
 
@@ -84,9 +82,9 @@ TEST_F(Rueckblickfenster, JedesBeendeteSpielIstZuWaehlen) {
         std::optional<int> Spiel;
         const char* Beginn;
     };
-    for (const Fall& f : {Fall{0, 0, "Zug 1 von 2, der erste, gewürfelt 6 8 7"},
-                          Fall{2, std::nullopt, "Zug 1 von 1, gewürfelt 2 5 8"},
-                          Fall{1, 1, "Zug 1 von 1, gewürfelt 1 3 4"}}) {
+    for (const Fall& f : {Fall{0, 0, "Zug 1 von 2, der erste. Gewürfelt 6, 8, 7"},
+                          Fall{2, std::nullopt, "Zug 1 von 1. Gewürfelt 2, 5, 8"},
+                          Fall{1, 1, "Zug 1 von 1. Gewürfelt 1, 3, 4"}}) {
         Wahl->setCurrentIndex(f.Eintrag);
         EXPECT_EQ(R->Gewaehltes_Spiel(), f.Spiel) << f.Eintrag;
         EXPECT_EQ(R->Gezeigte_Runde(), 0);

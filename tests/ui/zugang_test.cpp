@@ -569,22 +569,13 @@ TEST_F(Zugang, RueckblickSagtJedenGezeigtenZug) {
     F->Elemente().mnu_Rueckblick->trigger();
     frm_Rueckblick& R = F->Fenster().Rueckblickfenster();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !R.Bewertet_gerade(); }, 120000));
-    // What a reader reads of the window's labels as it opens: the turn once, short, and no
-    // summary, legend or keys.
-    std::vector<std::string> Schilder;
-    for (QLabel* l : R.findChildren<QLabel*>())
-        if (!l->accessibleName().trimmed().isEmpty()) Schilder.push_back(S(l->accessibleName()));
-    ASSERT_EQ(Schilder.size(), 1u) << ::testing::PrintToString(Schilder);
-    EXPECT_EQ(Schilder[0].rfind("Zug 1 von 2, der erste, Ihr Zug ", 0), 0u) << Schilder[0];
-    EXPECT_EQ(Schilder[0].find(", denn "), std::string::npos) << "the reason is a step's";
-    EXPECT_TRUE(R.Graph->accessibleDescription().isEmpty()) << "the point is a step's";
     Gesagt();
     Taste(&R, Qt::Key_Right);
     const Liste Satz = Gesagt();
     ASSERT_EQ(Satz.size(), 1u);
     EXPECT_EQ(
         Satz[0].rfind(
-            "Zug 2 von 2, der letzte, gewürfelt 1 3 4, noch kein ganzer Zug gesetzt, Berater ",
+            "Zug 2 von 2, der letzte. Gewürfelt 1, 3, 4. Noch kein ganzer Zug gesetzt. Berater ",
             0),
         0u)
         << Satz[0];

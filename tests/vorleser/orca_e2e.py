@@ -365,45 +365,18 @@ class Spieler:
         T = self.T
         self.gesagt_nach(T["optionen_taste"], T["optionen"], "Optionen-Menü")
         self.s.bis_ruhe()
-        vorher = len(self.s.gesagt())
-        # (The window's name and its turn may come as one utterance.)
-        m = self.gesagt_nach(T["rueckblick_taste"], T["zug"].lstrip("^"), "Rückblick beim Öffnen")
+        m = self.gesagt_nach(T["rueckblick_taste"], T["zug"], "Rückblick beim Öffnen")
         n = int(m[2])
-        self.s.bis_ruhe()
-        # All the reader says of the window as it opens, from its name on: the name and the
-        # turn, once. (What comes before is the main window's focus as the menu closes.)
-        gehoert = self.s.gesagt()[vorher:]
-        anfang = [i for i, z in enumerate(gehoert) if re.search(T["rb_fenster"], z)]
-        gehoert = gehoert[anfang[0]:] if anfang else gehoert
-        sekunden = dauer(" ".join(gehoert), T["stimme"])
-        print("Rückblick (%.1f s): %s" % (sekunden, gehoert), flush=True)
+        gehoert = [m.string] + self.s.bis_ruhe()
+        print("Rückblick:", gehoert, flush=True)
         ohne_satzzeichen(gehoert, "Rückblick")
-        zuege = [z for z in gehoert if re.search(T["zug"].lstrip("^"), z)]
-        # (A turn still being valued as the window opens is said again once it is.)
-        if len(zuege) != 1 and not (len(zuege) == 2 and re.search(T["rb_offen"], zuege[0])):
-            fehler("beim Öffnen ist der Zug nicht einmal gesagt: %s" % gehoert)
-        if T["grenzen"] and sekunden > 9:
-            fehler("das Öffnen dauert %.1f s" % sekunden)
         # (A turn valued while it is shown is said again: only the turn asked for counts.)
         for taste, erwartet in (("End", n), ("Home", 1)):
             nummer = T["zug"].replace(r"(\d+)", str(erwartet), 1)
             m = self.gesagt_nach(taste, nummer, "Rückblick, " + taste)
-            self.schritt_hoeren([m.string] + self.s.bis_ruhe(), "Rückblick, " + taste)
+            ohne_satzzeichen([m.string] + self.s.bis_ruhe(), "Rückblick, " + taste)
         self.rueckblick_genauer(n)
         self.schritt("Escape", T["knopf"], "Rückblick geschlossen")
-
-    def schritt_hoeren(self, zeilen, was):
-        """A step of the look back: one sentence with its verdict and reason, about 10 s at
-        most. Returns it."""
-        gehoert = " ".join(zeilen)
-        sekunden = dauer(gehoert, self.T["stimme"])
-        print("%s (%.1f s): %s" % (was, sekunden, gehoert), flush=True)
-        ohne_satzzeichen(zeilen, was)
-        if len(re.findall(self.T["zug"].lstrip("^"), gehoert)) != 1:
-            fehler("%s: der Zug nicht einmal gesagt: %r" % (was, gehoert))
-        if self.T["grenzen"] and sekunden > 11:
-            fehler("%s dauert %.1f s" % (was, sekunden))
-        return gehoert
 
     def rueckblick_genauer(self, n):
         """A turn of the look back heard whole: the last says that it is, with its verdict, in
@@ -412,10 +385,15 @@ class Spieler:
         T = self.T
         nummer = T["zug"].replace(r"(\d+)", str(n), 1)
         m = self.gesagt_nach("End", nummer, "Rückblick, letzter Zug")
-        gehoert = self.schritt_hoeren([m.string] + self.s.bis_ruhe(), "Rückblick, letzter Zug")
+        gehoert = " ".join([m.string] + self.s.bis_ruhe())
+        sekunden = dauer(gehoert, T["stimme"])
+        print("Rückblick, letzter Zug (%.1f s): %s" % (sekunden, gehoert), flush=True)
+        ohne_satzzeichen([gehoert], "Rückblick, letzter Zug")
         for muster in (T["rb_letzter"], T["rb_urteil"]):
             if not re.search(muster, gehoert):
                 fehler("der letzte Zug sagt nicht %s: %r" % (muster, gehoert))
+        if sekunden > 11:
+            fehler("der letzte Zug dauert %.1f s" % sekunden)
         # Tab leads from the graph to the board: the cursor's cell, then the one above it.
         m = self.gesagt_nach("Tab", RB_ZELLE, "Rückblick, Brett")
         zeile, spalte = int(m[1]), int(m[2])
@@ -555,7 +533,6 @@ def sprache_auf_dem_brett(s):
 
 DEUTSCH = {
     "stimme": "de",
-    "grenzen": True,  # how long the look back speaks, heard in the voice of its own language
     "knopf": r"^Würfeln",
     "knopf_ende": r"^Danach setzen Sie zwei Steine$",
     "wurf": r"^Gewürfelt \d, \d, \d(, Spalte \d ist voll)*$",
@@ -590,14 +567,11 @@ DEUTSCH = {
     "rueckblick_taste": "r",
     "zug": r"^Zug (\d+) von (\d+)",
     "rb_letzter": r"der letzte",
-    "rb_offen": r"[Ww]ird bewertet",
-    "rb_fenster": r"^Rückblick",
     "rb_urteil": r"wie der Tipp|etwa gleich gut|kostete|besser bewertet|beendete das Spiel",
     "rb_zeile": r"^Zeile %d, (?!Spalte)",
 }
 ENGLISCH = {
     "stimme": "de",  # the reader keeps the desktop's language
-    "grenzen": False,
     "knopf": r"^Throw Dice",
     "knopf_ende": r"^Then you set two stones$",
     "wurf": r"^Thrown \d, \d, \d(, column \d is full)*$",
@@ -632,8 +606,6 @@ ENGLISCH = {
     "rueckblick_taste": "r",
     "zug": r"^Turn (\d+) of (\d+)",
     "rb_letzter": r"the last",
-    "rb_offen": r"[Bb]eing valued",
-    "rb_fenster": r"^[Rr]eview",
     "rb_urteil": r"as the hint|about as good|cost|valued above|ended the game",
     "rb_zeile": r"^row %d, (?!column)",
 }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "texts/beschriftungen.h"
@@ -93,30 +92,9 @@ const Spielverlauf& frm_Rueckblick::Gewaehlter_Verlauf() const {
 void frm_Rueckblick::Zeigen() {
     const std::vector<Spielverlauf>& b = m_quelle.Beendete();
     m_spiel = b.empty() ? std::nullopt : std::optional(static_cast<int>(b.size()) - 1);
-    // Opening, the window and its turn are heard, short: the point comes with a step.
-    Graph->Punkt_nennen = false;
-    m_offen_gesagt = false;
     Laden();
     Bewerten();
     Texte_zeigen();
-    // A reader reads the turn as the window opens: it opens once its turn is valued, or after
-    // a moment without.
-    const bool Offen = m_gezeigt >= 0 && !m_ohne_tafel && !m_wertungen[std::size_t(m_gezeigt)];
-    if (!isVisible() && Offen) {
-        m_zeigen_wartet = true;
-        QTimer::singleShot(1500, this, [this] {
-            if (!m_zeigen_wartet) return;
-            Fenster_zeigen();
-            // Heard without its valuation: said whole once it has one.
-            m_offen_gesagt = true;
-        });
-        return;
-    }
-    Fenster_zeigen();
-}
-
-void frm_Rueckblick::Fenster_zeigen() {
-    m_zeigen_wartet = false;
     if (isVisible()) {
         raise();
         activateWindow();
@@ -132,7 +110,7 @@ void frm_Rueckblick::Spiel_waehlen(std::optional<int> Spiel) {
     Laden();
     Bewerten();
     Texte_zeigen();
-    Sagen();
+    m_ansage->Sagen(Satz());
 }
 
 void frm_Rueckblick::Neues_Spiel() {
@@ -190,23 +168,15 @@ void frm_Rueckblick::Bewertet(std::size_t Runde, const std::optional<Rundenwertu
         if (m_spiel) m_bewertet[*m_spiel] = m_wertungen;
     }
     Texte_zeigen();
-    // The turn on the screen has its valuation now: a reader who heard it without hears it
-    // whole. (As the window opens its label is read, most often valued already: not again.)
-    if (static_cast<int>(Runde) == m_gezeigt && m_offen_gesagt) Sagen();
-    if (static_cast<int>(Runde) == m_gezeigt && m_zeigen_wartet) Fenster_zeigen();
+    // The turn on the screen has its valuation now: a reader hears it whole.
+    if (static_cast<int>(Runde) == m_gezeigt) m_ansage->Sagen(Satz());
 }
 
 void frm_Rueckblick::Runde_zeigen(int Runde) {
     if (m_verlauf.Runden.empty()) return;
     m_gezeigt = std::clamp(Runde, 0, static_cast<int>(m_verlauf.Runden.size()) - 1);
     m_waswaere.Leeren();
-    Graph->Punkt_nennen = true;
     Texte_zeigen();
-    Sagen();
-}
-
-void frm_Rueckblick::Sagen() {
-    m_offen_gesagt = m_gezeigt >= 0 && !m_wertungen[static_cast<std::size_t>(m_gezeigt)];
     m_ansage->Sagen(Satz());
 }
 
@@ -243,10 +213,12 @@ void frm_Rueckblick::Texte_zeigen() {
     lbl_Runde->setText(Rundentext(L, m_gezeigt, false));
     lbl_Zusammenfassung->setText(Zusammenfassung(L));
     // A reader reads a dialog's labels as it opens, and their colons as words: the turn as it
-    // is said, without its reason (so the window and its turn are heard once and short), and
-    // nothing of the summary, the legend and the keys, which the turns, the graph and H say.
-    for (const auto& [l, Name] : {std::pair{lbl_Runde, Rundentext(L, m_gezeigt, true, false)},
-                                  std::pair{lbl_Zusammenfassung, QStringLiteral(" ")},
+    // is said (so it is heard once as the window opens), the summary's first line, and nothing
+    // of the legend and the keys, which the graph and H say.
+    const QString Erste = lbl_Zusammenfassung->text().section('\n', 0, 0);
+    for (const auto& [l, Name] : {std::pair{lbl_Runde, Satz()},
+                                  std::pair{lbl_Zusammenfassung,
+                                            Erste.isEmpty() ? QStringLiteral(" ") : Erste},
                                   std::pair{lbl_Legende, QStringLiteral(" ")},
                                   std::pair{lbl_Bedienung, QStringLiteral(" ")}}) {
         const QString Gesagt = QString(Name).replace(QStringLiteral(": "), ", ");

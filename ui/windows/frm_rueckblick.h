@@ -70,9 +70,6 @@ public:
     }
     // What a reader hears of the turn shown.
     QString Satz() const;
-    // Says the shown turn, and remembers whether it was valued.
-    void Sagen();
-    void Fenster_zeigen();
 
     QComboBox* cbo_Spiel = nullptr;
     Rueckblickbild* Bild = nullptr;
@@ -114,8 +111,6 @@ private:
     std::map<int, std::vector<std::optional<Rundenwertung>>> m_bewertet;
     bool m_geladen = false;
     bool m_ohne_tafel = false;
-    bool m_offen_gesagt = false;  // the shown turn was said before it was valued
-    bool m_zeigen_wartet = false;  // opening, waiting for the shown turn's valuation
     bool m_liste_fuellen = false;  // the choice is being refilled, not chosen
     int m_gezeigt = -1;
     Waswaere m_waswaere;  // cells pressed on the turn shown

@@ -72,13 +72,8 @@ void frm_Rueckblick::keyPressEvent(QKeyEvent* Ereignis) {
         case Qt::Key_PageDown: return Runde_zeigen(m_gezeigt + 1);
         case Qt::Key_Home: return Runde_zeigen(0);
         case Qt::Key_End: return Runde_zeigen(Letzte);
-        // The window's keys, as H says the board's, and the summary, which the opening leaves
-        // out.
-        case Qt::Key_H: {
-            const QString Erste = lbl_Zusammenfassung->text().section('\n', 0, 0);
-            const QString Hilfe = Q(Rueckblicktext::Bedienung(m_tysk)) + ' ' + Erste;
-            return m_ansage->Sagen(QString(Hilfe).replace(QStringLiteral(": "), ", ").trimmed());
-        }
+        // The window's keys, as H says the board's.
+        case Qt::Key_H: return m_ansage->Sagen(Q(Rueckblicktext::Bedienung(m_tysk)));
         default: Nebenfenster::keyPressEvent(Ereignis);
     }
 }

@@ -54,7 +54,7 @@ void Rueckblickgraph::Zeigen(std::vector<Punkt> Punkte, int Gezeigt, std::option
     m_wende = Wende;
     const QString Name = Q(Rueckblickfenstertext::Graph(m_tysk));
     if (accessibleName() != Name) setAccessibleName(Name);
-    const QString Wert = Gezeigt >= 0 && Punkt_nennen ? Satz(Gezeigt) : QString();
+    const QString Wert = Gezeigt >= 0 ? Satz(Gezeigt) : QString();
     if (accessibleDescription() != Wert) setAccessibleDescription(Wert);
     update();
 }

@@ -34,9 +34,6 @@ public:
 
     Rueckblickgraph(QWidget* Eltern, const Sprache& Tysk);
     void Zeigen(std::vector<Punkt> Punkte, int Gezeigt, std::optional<int> Wende);
-    // Whether a reader gets the shown turn's point (as the description): not as the window
-    // opens, which says its turn and no more.
-    bool Punkt_nennen = true;
     // The turn under a point of the widget, from 0.
     int Runde_bei(double x) const;
     // The turn's point in one sentence.

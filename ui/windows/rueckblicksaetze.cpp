@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/rueckblicksaetze.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -53,89 +52,59 @@ QString Wurf_beendete(const std::optional<Rundenwertung>& w, Sprache Tysk) {
 
 }  // namespace
 
-namespace {
-
-// Said: one sentence in commas, short to hear. The verdict stands for the player's move (the
-// cells are the board's to read); the advisor's move only where no whole move was set.
-QString Gesagter_Rundentext(const Rueckblicklage& L, std::size_t i, bool Mit_Grund) {
-    const Sprache Tysk = L.Tysk;
-    const Spielrunde& r = L.Verlauf.Runden[i];
-    const std::optional<Rundenwertung>& w = L.Wertungen[i];
-    QStringList Teile;
-    Teile << Kopf(L, i, true);
-    QStringList Wurf;
-    for (int k = 1; k <= 3; ++k) Wurf << QString::number(r.Wurf(k));
-    // Short (as the window opens): the throw is the step's and the board's to say.
-    if (Mit_Grund) Teile << Q(Rueckblicktext::Gewuerfelt_gesagt(Tysk)).arg(Wurf.join(' '));
-    const bool Letzte = i + 1 == L.Verlauf.Runden.size();
-    const bool Beendet = Letzte && r.Steine.empty() && L.Verlauf.Ausgang != Spielausgang::offen;
-    if (!w) {
-        if (Beendet)
-            Teile << Q(Rueckblicktext::Wurf_beendete(Tysk));
-        else if (!r.Steine.empty() && Mit_Grund)
-            Teile << Q(Rueckblicktext::Ihr_Zug_gesagt(Tysk)).arg(Wo(r.Steine, Tysk));
-        Teile << Q(L.Ohne_Tafel ? Rueckblicktext::Ohne_Tafel(Tysk)
-                                : Rueckblicktext::Wird_bewertet(Tysk));
-    } else {
-        if (!w->Gespielt && !Beendet) {
-            Teile << Q(Rueckblicktext::Kein_ganzer_Zug(Tysk));
-            Teile << Q(Rueckblicktext::Berater_gesagt(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk));
-        }
-        QString Urteil = Q(Mit_Grund ? Urteil_und_Grund(*w, Tysk) : Urteil_gesagt(*w, Tysk));
-        if (Beendet && (!Mit_Grund || w->Warum.Art == Grundart::keiner))
-            Urteil = Q(Rueckblicktext::Wurf_beendete(Tysk));
-        if (!Urteil.isEmpty()) Teile << Urteil;
-    }
-    // Inside the sentence a part starts small, but for German nouns and the polite "Ihr".
-    for (qsizetype k = 1; k < Teile.size(); ++k) {
-        QString& t = Teile[k];
-        const bool Klein = Tysk == Sprache::Englisch ||
-                           QRegularExpression(QStringLiteral("^(Noch|Wird|Ohne|Dieser) ")).match(t).hasMatch();
-        if (Klein && !t.isEmpty()) t[0] = t[0].toLower();
-    }
-    // A reader says a colon as a word and pauses long at a full stop: commas read on.
-    return Teile.join(QStringLiteral(", "))
-        .replace(QStringLiteral(": "), QStringLiteral(", "))
-        .remove(QRegularExpression(QStringLiteral("\\.$")));
-}
-
-}  // namespace
-
-QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt, bool Mit_Grund) {
+QString Rundentext(const Rueckblicklage& L, int Runde, bool Gesagt) {
     const Sprache Tysk = L.Tysk;
     if (Runde < 0) return Q(Rueckblicktext::Kein_Spiel(Tysk));
     const auto i = static_cast<std::size_t>(Runde);
-    if (Gesagt) return Gesagter_Rundentext(L, i, Mit_Grund);
     const Spielrunde& r = L.Verlauf.Runden[i];
     const std::optional<Rundenwertung>& w = L.Wertungen[i];
-    // Shown: each part a line and each move's chances below it.
-    const QString Zeile = QStringLiteral("\n");
+    // Shown, each part a line and each move's chances below it; said, one sentence, each move
+    // once and without the chances, which the graph's point says: a step stays short to hear.
+    const QString Neben = QStringLiteral("\n");
+    const QString Zwischen = Gesagt ? QStringLiteral(". ") : QStringLiteral("\n");
+    auto Chance = [&](const Aussicht& a) {
+        return Gesagt ? QString() : Neben + Chancentext(a, Tysk);
+    };
     QStringList Teile;
     QStringList Wurf;
     for (int k = 1; k <= 3; ++k) Wurf << QString::number(r.Wurf(k));
-    Teile << Kopf(L, i, false);
+    Teile << Kopf(L, i, Gesagt);
     Teile << Q(Hilfetext::Gewuerfelt(Tysk)).arg(Wurf.join(", "));
     const bool Letzte = i + 1 == L.Verlauf.Runden.size();
     if (Letzte && r.Steine.empty() && L.Verlauf.Ausgang != Spielausgang::offen)
-        return (Teile << Wurf_beendete(w, Tysk)).join(Zeile);
+        return (Teile << Wurf_beendete(w, Tysk)).join(Zwischen);
+    const Zweisprachig& Ihr = Gesagt ? Rueckblicktext::Ihr_Zug_gesagt : Rueckblicktext::Ihr_Zug;
+    const Zweisprachig& Rat = Gesagt ? Rueckblicktext::Berater_gesagt : Rueckblicktext::Berater;
+    const bool Gleich = w && w->Gespielt && *w->Gespielt == w->Rat;
     if (w && w->Gespielt)
-        Teile << Q(Rueckblicktext::Ihr_Zug(Tysk)).arg(Wo(Steine_von(*w->Gespielt), Tysk)) + Zeile +
-                     Chancentext(w->Nach_dem_Spieler, Tysk);
+        Teile << Q(Ihr(Tysk)).arg(Wo(Steine_von(*w->Gespielt), Tysk)) +
+                     (Gesagt && Gleich ? ", " + Q(Rueckblicktext::Wie_der_Berater_gesagt(Tysk))
+                                       : QString()) +
+                     Chance(w->Nach_dem_Spieler);
     else if (w || r.Steine.empty())
         Teile << Q(Rueckblicktext::Kein_ganzer_Zug(Tysk));
     else
-        Teile << Q(Rueckblicktext::Ihr_Zug(Tysk)).arg(Wo(r.Steine, Tysk));
+        Teile << Q(Ihr(Tysk)).arg(Wo(r.Steine, Tysk));
     if (!w) {
         Teile << Q(L.Ohne_Tafel ? Rueckblicktext::Ohne_Tafel(Tysk)
                                 : Rueckblicktext::Wird_bewertet(Tysk));
-        return Teile.join(Zeile);
+        return Teile.join(Zwischen);
     }
-    Teile << Q(Rueckblicktext::Berater(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk)) + Zeile +
-                 Chancentext(w->Nach_dem_Rat, Tysk);
-    for (const std::string& t : {Urteil_in_Worten(*w, Runde + 1, Tysk),
-                                 Grund_in_Worten(w->Warum, Tysk)})
-        if (!t.empty()) Teile << Q(t);
-    return Teile.join(Zeile);
+    // A move equal to the advisor's is said once.
+    if (!(Gesagt && Gleich))
+        Teile << Q(Rat(Tysk)).arg(Wo(Steine_von(w->Rat), Tysk)) + Chance(w->Nach_dem_Rat);
+    // The verdict and what mattered: one sentence when said, a line each when shown.
+    if (Gesagt) {
+        // A reader says a colon as a word.
+        const QString Urteil =
+            Q(Urteil_und_Grund(*w, Runde + 1, Tysk)).replace(QStringLiteral(": "), ", ");
+        if (!Urteil.isEmpty()) Teile << Urteil;
+    } else {
+        for (const std::string& t : {Urteil_in_Worten(*w, Runde + 1, Tysk),
+                                     Grund_in_Worten(w->Warum, Tysk)})
+            if (!t.empty()) Teile << Q(t);
+    }
+    return Teile.join(Zwischen);
 }
 
 QString Zusammenfassung(const Rueckblicklage& L) {

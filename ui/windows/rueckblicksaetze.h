@@ -21,9 +21,8 @@ struct Rueckblicklage {
 };
 
 // A turn (from 0): shown, its parts in lines; said (Gesagt), one sentence that says whether it
-// is the first or the last turn, with the throw and the reason for its verdict unless Mit_Grund
-// is false.
-QString Rundentext(const Rueckblicklage& Lage, int Runde, bool Gesagt, bool Mit_Grund = true);
+// is the first or the last turn.
+QString Rundentext(const Rueckblicklage& Lage, int Runde, bool Gesagt);
 QString Zusammenfassung(const Rueckblicklage& Lage);
 // "Game 3, won", or the game in progress.
 QString Spielname(const Spielverlauf& Verlauf, std::optional<int> Nummer, Sprache Tysk);
